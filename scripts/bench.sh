@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark (not part of the test suite).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+build=${BUILD_DIR:-build-bench}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRANKVANE_BUILD_BENCH=ON -DRANKVANE_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)"
+for b in $(find "$build/bench" -maxdepth 3 -type f -executable -name 'bench_*' | sort); do
+  echo "== $(basename "$b")"
+  QT_QPA_PLATFORM=offscreen "$b" "$@"
+done

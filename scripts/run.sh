@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds and starts the application.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja >/dev/null
+cmake --build "$build" -j "$(nproc)" --target rankvane
+exec "$build/src/rankvane"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the application and runs the whole test suite (GUI tests offscreen).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+build=${BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DRANKVANE_BUILD_TESTS=ON >/dev/null
+cmake --build "$build" -j "$(nproc)"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
