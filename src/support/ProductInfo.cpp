@@ -1,0 +1,57 @@
+#include "ProductInfo.h"
+
+namespace ProductInfo {
+
+namespace {
+struct Addresses {
+    fw::String webSite = kDefaultWebSite;
+    fw::String webService = kDefaultWebService;
+    fw::String supportEmail = kDefaultSupportEmail;
+};
+
+Addresses& Current() {
+    static Addresses a;
+    return a;
+}
+
+fw::String WithoutTrailingSlash(fw::String s) {
+    while (!s.empty() && s.str().back() == '/')
+        s.bytes().pop_back();
+    return s;
+}
+} // namespace
+
+fw::String WebSite() {
+    return Current().webSite;
+}
+void WebSite(const fw::String& url) {
+    Current().webSite = WithoutTrailingSlash(url);
+}
+fw::String WebService() {
+    return Current().webService;
+}
+void WebService(const fw::String& url) {
+    Current().webService = WithoutTrailingSlash(url);
+}
+fw::String SupportEmail() {
+    return Current().supportEmail;
+}
+void SupportEmail(const fw::String& address) {
+    Current().supportEmail = address;
+}
+
+fw::String ProductsPage() {
+    return WebSite() + "/products.php";
+}
+fw::String SupportPage() {
+    return WebSite() + "/support/";
+}
+fw::String TroubleshootingPage() {
+    return WebSite() + "/techsupport.php";
+}
+
+void ResetToDefaults() {
+    Current() = Addresses();
+}
+
+} // namespace ProductInfo

@@ -1,0 +1,39 @@
+#pragma once
+// The product's fixed identity and the maker's addresses. The addresses are
+// settings: the defaults below are used until the application (or a test)
+// sets other values at run time, e.g. from the preferences.
+#include "framework/core/String.h"
+
+namespace ProductInfo {
+
+inline constexpr const char* kApplicationName = "Brannic Rankvane";
+inline constexpr const char* kLongVersion = "2.0.1";
+inline constexpr const char* kBundleIdentifier = "com.brannicware.rankvane";
+inline constexpr const char* kMakerName = "Brannic Software";
+inline constexpr const char* kCopyright =
+    "Copyright \xC2\xA9 2007-2009 Brannic Software. All rights reserved.";
+
+// Defaults of the maker's addresses (reserved example domain, never a real one).
+inline constexpr const char* kDefaultWebSite = "https://www.brannic.example";
+inline constexpr const char* kDefaultWebService = "https://service.brannic.example";
+inline constexpr const char* kDefaultSupportEmail = "support@brannic.example";
+
+// The maker's web site, without a trailing "/".
+fw::String WebSite();
+void WebSite(const fw::String& url);
+// The maker's web service that serves the definitions feed and the version descriptor.
+fw::String WebService();
+void WebService(const fw::String& url);
+// The support e-mail address that issue reports go to.
+fw::String SupportEmail();
+void SupportEmail(const fw::String& address);
+
+// Pages of the web site (fixed paths under WebSite()).
+fw::String ProductsPage();        // "/products.php"
+fw::String SupportPage();         // "/support/"
+fw::String TroubleshootingPage(); // "/techsupport.php"
+
+// Puts every address back to its default.
+void ResetToDefaults();
+
+} // namespace ProductInfo
