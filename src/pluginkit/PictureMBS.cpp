@@ -1,0 +1,40 @@
+#include "pluginkit/PictureMBS.h"
+
+#include <QImageReader>
+
+namespace pluginkit {
+
+namespace {
+
+std::shared_ptr<PictureMBS> Read(const fw::String& path, const char* format, bool headerOnly) {
+    QImageReader reader(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead() || reader.format().compare(format, Qt::CaseInsensitive) != 0) return nullptr;
+    if (headerOnly) {
+        QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty()) return nullptr;
+        QImage blank(size, QImage::Format_ARGB32);
+        if (blank.isNull()) return nullptr;
+        blank.fill(Qt::transparent);
+        return std::make_shared<PictureMBS>(std::move(blank));
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    return std::make_shared<PictureMBS>(std::move(image));
+}
+
+} // namespace
+
+std::shared_ptr<fw::Picture> PictureMBS::CombinePictureWithMask() const {
+    return fw::Picture::FromImage(m_image);
+}
+
+std::shared_ptr<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double) {
+    return Read(path, "png", false);
+}
+
+std::shared_ptr<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly) {
+    return Read(path, "tiff", headerOnly);
+}
+
+} // namespace pluginkit
