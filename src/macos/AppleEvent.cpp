@@ -1,0 +1,74 @@
+#include "AppleEvent.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace macos {
+
+namespace {
+AppleEvent::Transport& CurrentTransport() {
+    static AppleEvent::Transport t;
+    return t;
+}
+
+// The Finder's "select": the desktop's file manager shows the item in its
+// folder; without one, the folder itself is opened.
+bool RevealInFileManager(const fw::FolderItem& item) {
+    if (item.IsNull() || !item.Exists()) return false;
+    QString url = QUrl::fromLocalFile(QString::fromStdString(item.AbsolutePath().str())).toString();
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                           "org.freedesktop.FileManager1", "ShowItems");
+        call << QStringList{url} << QString();
+        QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
+        if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    }
+    fw::FolderItem folder = item.Directory() ? item : item.Parent();
+    if (folder.IsNull()) return false;
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(folder.AbsolutePath().str())));
+}
+
+bool DefaultTransport(const AppleEvent& e) {
+    if (e.Creator() == "MACS" && e.EventClass() == "misc") {
+        if (e.EventID() == "slct") return RevealInFileManager(e.FolderItemParam("----"));
+        if (e.EventID() == "actv") return true;
+    }
+    return false;
+}
+} // namespace
+
+AppleEvent::AppleEvent(const fw::String& eventClass, const fw::String& eventID, const fw::String& creator)
+    : m_class(eventClass), m_id(eventID), m_creator(creator) {}
+
+fw::String AppleEvent::StringParam(const fw::String& key) const {
+    auto it = m_strings.find(key.str());
+    return it == m_strings.end() ? fw::String() : it->second;
+}
+
+fw::FolderItem AppleEvent::FolderItemParam(const fw::String& key) const {
+    auto it = m_items.find(key.str());
+    return it == m_items.end() ? fw::FolderItem() : it->second;
+}
+
+bool AppleEvent::Send() {
+    const Transport& t = CurrentTransport();
+    return t ? t(*this) : DefaultTransport(*this);
+}
+
+AppleEvent::Transport AppleEvent::SetTransport(Transport t) {
+    Transport old = std::move(CurrentTransport());
+    CurrentTransport() = std::move(t);
+    return old;
+}
+
+std::shared_ptr<AppleEvent> NewAppleEvent(const fw::String& eventClass, const fw::String& eventID,
+                                          const fw::String& creator) {
+    return std::make_shared<AppleEvent>(eventClass, eventID, creator);
+}
+
+} // namespace macos
