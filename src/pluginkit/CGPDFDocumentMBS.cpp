@@ -29,7 +29,7 @@ void QuietPopplerMessages() {
 
 } // namespace
 
-std::shared_ptr<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path) {
+fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path) {
     QuietPopplerMessages();
     QFile file(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
@@ -48,7 +48,7 @@ fw::Integer CGPDFDocumentMBS::PageCount() const {
     return m_doc->numPages();
 }
 
-std::shared_ptr<CGPDFPageMBS> CGPDFDocumentMBS::Page(fw::Integer n) const {
+fw::Ref<CGPDFPageMBS> CGPDFDocumentMBS::Page(fw::Integer n) const {
     if (n < 1 || n > PageCount()) return nullptr;
     std::unique_ptr<Poppler::Page> page = m_doc->page(n - 1);
     if (!page) return nullptr;

@@ -2,6 +2,7 @@
 // pluginkit::CGPDFDocumentMBS: a PDF document opened for drawing its pages
 // into any graphics. The file's bytes are read at once, so the file is free
 // (it may be deleted or rewritten) as soon as the document is open.
+#include "framework/core/Ref.h"
 #include "framework/core/String.h"
 #include "pluginkit/CGPDFPageMBS.h"
 #include "pluginkit/CGRectMBS.h"
@@ -27,7 +28,7 @@ public:
 
     fw::Integer PageCount() const;
     // Page n, counted from 1; nil outside 1...PageCount.
-    std::shared_ptr<CGPDFPageMBS> Page(fw::Integer n) const;
+    fw::Ref<CGPDFPageMBS> Page(fw::Integer n) const;
 
     // Draws page n into rect of g (lower-left origin, y up), scaled so that the
     // page fills the rectangle; only the page's own content, no background.
@@ -36,15 +37,15 @@ public:
     void DrawInto(fw::Graphics& g, const CGRectMBS& rect, fw::Integer n) const;
 
 private:
-    friend std::shared_ptr<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path);
+    friend fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path);
     explicit CGPDFDocumentMBS(std::unique_ptr<Poppler::Document> doc);
     std::unique_ptr<Poppler::Document> m_doc;
 };
 
 // The document in the file, or nil when it cannot be opened as a PDF.
-std::shared_ptr<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path);
+fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path);
 template <class File, class = decltype(std::declval<const File&>().NativePath())>
-std::shared_ptr<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const File& file) {
+fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const File& file) {
     return CGOpenPDFDocumentMBS(fw::String(file.NativePath()));
 }
 

@@ -25,15 +25,15 @@ std::shared_ptr<PictureMBS> Read(const fw::String& path, const char* format, boo
 
 } // namespace
 
-std::shared_ptr<fw::Picture> PictureMBS::CombinePictureWithMask() const {
+fw::Ref<fw::Picture> PictureMBS::CombinePictureWithMask() const {
     return fw::Picture::FromImage(m_image);
 }
 
-std::shared_ptr<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double) {
+fw::Ref<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double) {
     return Read(path, "png", false);
 }
 
-std::shared_ptr<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly) {
+fw::Ref<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly) {
     return Read(path, "tiff", headerOnly);
 }
 

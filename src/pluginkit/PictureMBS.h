@@ -2,6 +2,7 @@
 // pluginkit::PictureMBS: a picture as the kit's PNG and TIFF readers deliver
 // it, colours and transparency together, turned into a framework picture
 // (transparency as its mask) by CombinePictureWithMask.
+#include "framework/core/Ref.h"
 #include "framework/core/String.h"
 #include "framework/gui/Picture.h"
 
@@ -19,7 +20,7 @@ public:
     fw::Integer Width() const { return m_image.width(); }
     fw::Integer Height() const { return m_image.height(); }
     // A framework picture whose mask carries the alpha: level = 255 - alpha.
-    std::shared_ptr<fw::Picture> CombinePictureWithMask() const;
+    fw::Ref<fw::Picture> CombinePictureWithMask() const;
     const QImage& Image() const { return m_image; }
 
 private:
@@ -28,18 +29,18 @@ private:
 
 // The PNG picture in the file, or nil when it is not a readable PNG image.
 // The gamma argument is accepted and not used.
-std::shared_ptr<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double gamma = 0);
+fw::Ref<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double gamma = 0);
 // The TIFF picture in the file, or nil. With headerOnly the picture has the
 // file's size and no pixels read (all transparent).
-std::shared_ptr<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly = false);
+fw::Ref<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly = false);
 
 // File references (anything with a NativePath()).
 template <class File, class = decltype(std::declval<const File&>().NativePath())>
-std::shared_ptr<PictureMBS> OpenAsPNGMBS(const File& file, fw::Double gamma = 0) {
+fw::Ref<PictureMBS> OpenAsPNGMBS(const File& file, fw::Double gamma = 0) {
     return OpenAsPNGMBS(fw::String(file.NativePath()), gamma);
 }
 template <class File, class = decltype(std::declval<const File&>().NativePath())>
-std::shared_ptr<PictureMBS> OpenAsTiffMBS(const File& file, fw::Boolean headerOnly = false) {
+fw::Ref<PictureMBS> OpenAsTiffMBS(const File& file, fw::Boolean headerOnly = false) {
     return OpenAsTiffMBS(fw::String(file.NativePath()), headerOnly);
 }
 

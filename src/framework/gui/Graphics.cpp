@@ -425,7 +425,7 @@ void Graphics::Pixel(Integer x, Integer y, Color c) {
     m_penHeight = ph;
 }
 
-std::shared_ptr<Graphics> Graphics::Clip(Integer x, Integer y, Integer w, Integer h) {
+Ref<Graphics> Graphics::Clip(Integer x, Integer y, Integer w, Integer h) {
     auto g = std::make_shared<Graphics>(m_surface);
     g->m_originX = m_originX + x;
     g->m_originY = m_originY + y;

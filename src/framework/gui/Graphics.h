@@ -13,6 +13,7 @@
 // - Polygons take the flat 1-based coordinate array: element 0 is ignored,
 //   then x1, y1, x2, y2, ...
 #include "framework/core/Color.h"
+#include "framework/core/Ref.h"
 #include "framework/core/String.h"
 
 #include <QColor>
@@ -104,7 +105,7 @@ public:
     // --- Clipping ---
     // A graphics on the same surface with its origin at x, y of this one and
     // everything outside w x h clipped away. It starts with this one's settings.
-    virtual std::shared_ptr<Graphics> Clip(Integer x, Integer y, Integer w, Integer h);
+    virtual Ref<Graphics> Clip(Integer x, Integer y, Integer w, Integer h);
 
     // --- Printing ---
     // Starts a new page on printer graphics; does nothing elsewhere.

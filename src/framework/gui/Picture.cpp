@@ -39,7 +39,7 @@ Picture::Picture(QImage image, Integer depth, bool isMask)
 
 Picture::~Picture() = default;
 
-std::shared_ptr<Picture> Picture::New(Integer width, Integer height, Integer depth) {
+Ref<Picture> Picture::New(Integer width, Integer height, Integer depth) {
     if (width <= 0 || height <= 0) return nullptr;
     if (qint64(width) * qint64(height) > kMaxPixels) return nullptr;
     QImage img(width, height, QImage::Format_RGB32);
@@ -48,7 +48,7 @@ std::shared_ptr<Picture> Picture::New(Integer width, Integer height, Integer dep
     return std::shared_ptr<Picture>(new Picture(std::move(img), depth, false));
 }
 
-std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
+Ref<Picture> Picture::FromImage(const QImage& image) {
     if (image.isNull()) return nullptr;
     auto pic = std::shared_ptr<Picture>(new Picture(image.convertToFormat(QImage::Format_RGB32), 32, false));
     if (image.hasAlphaChannel()) {
@@ -65,7 +65,7 @@ std::shared_ptr<Picture> Picture::FromImage(const QImage& image) {
     return pic;
 }
 
-std::shared_ptr<Picture> Picture::Open(const String& path) {
+Ref<Picture> Picture::Open(const String& path) {
     QImageReader reader(QStr(path));
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
@@ -73,7 +73,7 @@ std::shared_ptr<Picture> Picture::Open(const String& path) {
     return FromImage(img);
 }
 
-std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
+Ref<Picture> Picture::FromData(const std::string& bytes) {
     QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -84,12 +84,12 @@ std::shared_ptr<Picture> Picture::FromData(const std::string& bytes) {
     return FromImage(img);
 }
 
-std::shared_ptr<fw::Graphics> Picture::Graphics() {
+Ref<fw::Graphics> Picture::Graphics() {
     if (!m_graphics) m_graphics = std::make_shared<fw::Graphics>(m_surface);
     return m_graphics;
 }
 
-std::shared_ptr<Picture> Picture::Mask(Boolean create) {
+Ref<Picture> Picture::Mask(Boolean create) {
     if (m_isMask) return nullptr;
     if (!m_mask && create) {
         QImage mask(Width(), Height(), QImage::Format_Grayscale8);
@@ -106,7 +106,7 @@ void Picture::RemoveMask() {
     Touch();
 }
 
-std::shared_ptr<fw::RGBSurface> Picture::RGBSurface() {
+Ref<fw::RGBSurface> Picture::RGBSurface() {
     if (!m_rgbSurface)
         m_rgbSurface = std::shared_ptr<fw::RGBSurface>(new fw::RGBSurface(m_image, m_generation));
     return m_rgbSurface;
@@ -139,7 +139,7 @@ QImage Picture::ToImage() const {
     return out;
 }
 
-std::shared_ptr<Picture> Picture::Copy() const {
+Ref<Picture> Picture::Copy() const {
     QImage copy = *m_image;
     copy.detach();
     auto pic = std::shared_ptr<Picture>(new Picture(std::move(copy), m_depth, m_isMask));

@@ -1,11 +1,12 @@
 #pragma once
 // fw::Picture: an image with its own Graphics, an optional mask and the
-// Transparent setting. Pictures are shared references (std::shared_ptr).
+// Transparent setting. Pictures are shared references (fw::Ref, nil-checked).
 //
 // The mask is a grey picture of the same size: level 0 (black) is opaque,
 // 255 (white) transparent, a level g gives opacity (255 - g) / 255. It is made
 // on demand, all black (fully opaque). Transparent 1 leaves white pixels out
 // when the picture is drawn.
+#include "framework/core/Ref.h"
 #include "framework/core/String.h"
 
 #include <QImage>
@@ -21,14 +22,14 @@ class RGBSurface;
 class Picture {
 public:
     // A new opaque white picture; nil when w or h <= 0 or memory is short.
-    static std::shared_ptr<Picture> New(Integer width, Integer height, Integer depth = 32);
+    static Ref<Picture> New(Integer width, Integer height, Integer depth = 32);
     // A picture of `image`; its alpha channel (if any) becomes the mask.
-    static std::shared_ptr<Picture> FromImage(const QImage& image);
+    static Ref<Picture> FromImage(const QImage& image);
     // Reads a picture file of any supported format (sniffed from its content);
     // nil when it is not a readable picture.
-    static std::shared_ptr<Picture> Open(const String& path);
+    static Ref<Picture> Open(const String& path);
     // Decodes picture file data held in memory; nil when unreadable.
-    static std::shared_ptr<Picture> FromData(const std::string& bytes);
+    static Ref<Picture> FromData(const std::string& bytes);
 
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -42,15 +43,15 @@ public:
     void Transparent(Integer t) { m_transparent = t; }
 
     // The picture's one graphics object; it keeps its settings between uses.
-    std::shared_ptr<fw::Graphics> Graphics();
+    Ref<fw::Graphics> Graphics();
     // The mask, made (all black) when `create` and there is none yet. Masks
     // have no mask of their own.
-    std::shared_ptr<Picture> Mask(Boolean create = true);
+    Ref<Picture> Mask(Boolean create = true);
     Boolean HasMask() const { return m_mask != nullptr; }
     // Removes the mask (the picture becomes opaque).
     void RemoveMask();
     Boolean IsMask() const { return m_isMask; }
-    std::shared_ptr<fw::RGBSurface> RGBSurface();
+    Ref<fw::RGBSurface> RGBSurface();
 
     // Writes the picture; true on success. PNG keeps the mask as alpha.
     Boolean SaveAsPNG(const String& path) const;
@@ -65,7 +66,7 @@ public:
     // Transparent is 1. Opaque pictures come back as RGB32.
     QImage ToImage() const;
     // A copy with its own pixels and a copy of the mask.
-    std::shared_ptr<Picture> Copy() const;
+    Ref<Picture> Copy() const;
     // Counts changes of the pixels or the mask (cache keys for drawers).
     UInt64 Generation() const;
 
