@@ -1,0 +1,9 @@
+#include "Fiber.h"
+
+namespace fw::detail {
+
+Fiber::Fiber(Thread* owner, std::size_t stackSize) : owner(owner), stackSize(stackSize) {}
+
+Fiber::~Fiber() = default;
+
+} // namespace fw::detail
