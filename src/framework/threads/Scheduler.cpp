@@ -120,11 +120,11 @@ boost::context::fiber Scheduler::Main(Fiber* f, boost::context::fiber&& caller) 
     return std::move(f->caller);
 }
 
-void Scheduler::Resume(const std::shared_ptr<Fiber>& f) {
+void Scheduler::Resume(Fiber* f) {
     Fiber* previous = m_current;
     f->active = true;
     f->baseLoopLevel = LoopLevel();
-    m_current = f.get();
+    m_current = f;
     const Fiber::ExceptionState mine = ExchangeExceptionState(f->exceptions);
     // Keep the tick running: should the fiber open a nested event loop, the
     // other fibers go on inside it.
@@ -137,7 +137,7 @@ void Scheduler::Resume(const std::shared_ptr<Fiber>& f) {
     m_current = previous;
     f->active = false;
     NoteSwitch();
-    if (!f->context) OnFinished(f.get());
+    if (!f->context) OnFinished(f);
 }
 
 void Scheduler::SwitchOut(Fiber* f) {
@@ -178,8 +178,9 @@ void Scheduler::RunReadySlice() {
     // Fibers started during this pass get their first slice in the next one.
     const size_t count = m_fibers.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Fiber> f = m_fibers[i];
-        if (IsReady(f.get())) Resume(f);
+        // The list keeps the fiber alive: entries are dropped only between passes.
+        Fiber* f = m_fibers[i].get();
+        if (IsReady(f)) Resume(f);
     }
     --m_sliceDepth;
     Compact();
@@ -213,7 +214,7 @@ void Scheduler::Kill(const std::shared_ptr<Fiber>& fiber) {
         Arm();
         return;
     }
-    Resume(f);
+    Resume(f.get());
     Arm();
 }
 

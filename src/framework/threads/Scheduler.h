@@ -71,7 +71,7 @@ private:
     bool ThresholdPassed() const;
     void NoteSwitch();
     void RunReadySlice();
-    void Resume(const std::shared_ptr<Fiber>& f);
+    void Resume(Fiber* f);
     void SwitchOut(Fiber* f);
     void ThrowIfKilled(Fiber* f);
     void OnFinished(Fiber* f);
