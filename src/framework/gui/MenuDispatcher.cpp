@@ -1,0 +1,150 @@
+#include "MenuDispatcher.h"
+
+#include "Application.h"
+#include "MenuBar.h"
+#include "RectControl.h"
+#include "Window.h"
+#include "WindowWidget.h"
+#include "framework/core/Unhandled.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace fw {
+
+namespace {
+
+void ResetEnabled(MenuItem& item) {
+    for (Integer i = 0; i < item.Count(); ++i) {
+        auto c = item.Item(i);
+        c->Enabled(c->AutoEnable());
+        ResetEnabled(*c);
+    }
+}
+
+void RaiseEnableMenu(MenuItem& item) {
+    for (Integer i = 0; i < item.Count(); ++i) {
+        auto c = item.Item(i);
+        c->RaiseEnableMenu();
+        RaiseEnableMenu(*c);
+    }
+}
+
+RectControl* FocusedControl() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? RectControl::FromWidget(f) : nullptr;
+}
+
+// Items with a shortcut matching `e`, depth first in menu-bar order.
+void CollectMatches(const MenuItem& item, const QKeyEvent* e, std::vector<MenuItem::Ptr>& out) {
+    for (Integer i = 0; i < item.Count(); ++i) {
+        auto c = item.Item(i);
+        if (!c->KeyboardShortcut().empty() && MenuDispatcher::Matches(e, c->ShortcutKey())) out.push_back(c);
+        CollectMatches(*c, e, out);
+    }
+}
+
+// Enabled and visible, and so is every menu above it.
+bool Reachable(const MenuItem& item) {
+    for (const MenuItem* p = &item; p && p->Parent(); p = p->Parent())
+        if (!p->Enabled() || !p->Visible()) return false;
+    return true;
+}
+
+class KeyFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        // Qt offers a propagating key press to each parent in turn: act once.
+        if (ke == m_last && ke->timestamp() == m_lastTime) return false;
+        m_last = ke;
+        m_lastTime = ke->timestamp();
+        // Dialogs that are not framework windows (file, colour pickers) keep their keys.
+        if (QWidget* modal = QApplication::activeModalWidget())
+            if (!dynamic_cast<WindowWidget*>(modal)) return false;
+        return MenuDispatcher::HandleKeyPress(ke);
+    }
+
+private:
+    const QKeyEvent* m_last = nullptr;
+    quint64 m_lastTime = 0;
+};
+
+} // namespace
+
+void MenuDispatcher::Install() {
+    static KeyFilter* filter = nullptr;
+    if (filter || !QCoreApplication::instance()) return;
+    filter = new KeyFilter;
+    filter->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(filter);
+}
+
+void MenuDispatcher::RunEnablePass() {
+    auto bar = MenuBar::Current();
+    if (!bar) return;
+    ResetEnabled(*bar);
+    if (Application* app = Application::Instance()) app->RaiseEnableMenuItems();
+    if (Window* w = Window::Frontmost()) w->RaiseEnableMenuItems();
+    if (RectControl* c = FocusedControl()) c->RaiseEnableMenuItems();
+    RaiseEnableMenu(*bar);
+}
+
+Boolean MenuDispatcher::Dispatch(MenuItem& item) {
+    const String name = item.Name();
+    bool handled = false;
+    auto attempt = [&](auto&& f) {
+        if (handled) return;
+        Guarded([&] { handled = f(); });
+    };
+    if (!name.empty()) {
+        if (RectControl* c = FocusedControl()) attempt([&] { return c->MenuHandlers().Invoke(name); });
+        if (Window* w = Window::Frontmost()) attempt([&] { return w->MenuHandlers().Invoke(name); });
+        if (Application* app = Application::Instance())
+            attempt([&] { return app->MenuHandlers().Invoke(name); });
+    }
+    if (!handled) handled = item.RaiseAction();
+    return handled;
+}
+
+Boolean MenuDispatcher::Choose(MenuItem& item) {
+    MenuItem::Ptr keep = item.shared_from_this();
+    return Dispatch(item);
+}
+
+Boolean MenuDispatcher::Matches(const QKeyEvent* e, QKeyCombination shortcut) {
+    if (shortcut.key() == Qt::Key_unknown || shortcut.toCombined() == 0) return false;
+    const Qt::KeyboardModifiers mask = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    Qt::KeyboardModifiers mods = e->modifiers() & mask;
+    Qt::KeyboardModifiers want = shortcut.keyboardModifiers() & mask;
+    int key = e->key();
+    const int wantKey = shortcut.key();
+    // Punctuation reached with Shift ("?", ":") matches whatever Shift says.
+    const bool shiftedSymbol = wantKey < 0x80 && !QChar(wantKey).isLetterOrNumber() && wantKey != ' ';
+    if (shiftedSymbol) {
+        mods &= ~Qt::ShiftModifier;
+        want &= ~Qt::ShiftModifier;
+    }
+    if (key >= 'a' && key <= 'z') key -= 32;
+    return key == wantKey && mods == want;
+}
+
+Boolean MenuDispatcher::HandleKeyPress(const QKeyEvent* e) {
+    // Menu shortcuts need Ctrl or Alt (or are function keys).
+    const bool fnKey = e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F35;
+    if (!(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !fnKey) return false;
+    auto bar = MenuBar::Current();
+    if (!bar) return false;
+    std::vector<MenuItem::Ptr> matches;
+    CollectMatches(*bar, e, matches);
+    if (matches.empty()) return false;
+    RunEnablePass();
+    for (auto& item : matches) {
+        if (!item->Enabled() || !item->Visible() || !Reachable(*item)) continue;
+        if (Dispatch(*item)) return true;
+    }
+    return false;
+}
+
+} // namespace fw
