@@ -1,0 +1,228 @@
+#include "HTTPSocket.h"
+
+#include <QFile>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+
+bool IsToken(const String& name) {
+    if (name.empty()) return false;
+    for (unsigned char c : name.str())
+        if (c <= 0x20 || c >= 0x7F || std::strchr("\"(),/:;<=>?@[\\]{}", c)) return false;
+    return true;
+}
+
+} // namespace
+
+HTTPSocket::HTTPSocket() : m_idleTimer(std::make_unique<QTimer>()) {
+    m_idleTimer->setSingleShot(true);
+    QObject::connect(m_idleTimer.get(), &QTimer::timeout, Context(), [this] {
+        if (m_active) FailRequest(SocketError::kTimedOut);
+    });
+}
+
+HTTPSocket::~HTTPSocket() = default;
+
+void HTTPSocket::Get(const String& url) {
+    Start(url, nullptr);
+}
+void HTTPSocket::Get(const String& url, const String& filePath) {
+    Start(url, &filePath);
+}
+
+void HTTPSocket::SetRequestHeader(const String& name, const String& value) {
+    if (!IsToken(name)) return;
+    std::erase_if(m_requestHeaders, [&](const Header& h) { return h.name == name; });
+    if (value.empty()) return;
+    std::string v = value.str();
+    std::replace_if(
+        v.begin(), v.end(), [](char c) { return c == '\r' || c == '\n' || c == '\0'; }, ' ');
+    m_requestHeaders.push_back({name, String(std::move(v))});
+}
+
+void HTTPSocket::IdleTimeOut(Integer ms) {
+    m_idleTimeOutMs = std::max<Integer>(ms, 0);
+    if (m_active) Touch();
+}
+
+void HTTPSocket::Close() {
+    EndRequest();
+    ++m_request;
+}
+
+void HTTPSocket::EndRequest() {
+    m_active = false;
+    m_idleTimer->stop();
+    if (m_file) {
+        m_file->close();
+        m_file.reset();
+    }
+    SSLSocket::Close();
+}
+
+void HTTPSocket::Start(const String& url, const String* filePath) {
+    Close();
+    m_url = url;
+    m_reader.Reset();
+    m_headersRaised = false;
+    m_content.clear();
+    m_received = 0;
+    m_sent = 0;
+    m_filePath = filePath ? *filePath : String();
+    m_active = true;
+
+    const UInt64 request = m_request;
+    auto failLater = [this, request](Integer code) {
+        QTimer::singleShot(0, Context(), [this, request, code] {
+            if (request == m_request && m_active) FailRequest(code);
+        });
+    };
+    HTTPURL target;
+    Integer code = 0;
+    if (!HTTPURL::Parse(url, target, code, m_haveTarget ? &m_target : nullptr)) return failLater(code);
+    m_target = target;
+    m_haveTarget = true;
+    if (filePath) {
+        m_file = std::make_unique<QFile>(
+            QString::fromUtf8(filePath->data(), static_cast<qsizetype>(filePath->size())));
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            m_file.reset();
+            return failLater(SocketError::kOpenConnection);
+        }
+    }
+    Address(target.Host());
+    Port(target.Port());
+    Secure(target.Secure());
+    Connect();
+    Touch();
+}
+
+void HTTPSocket::Touch() {
+    if (m_idleTimeOutMs > 0)
+        m_idleTimer->start(m_idleTimeOutMs);
+    else
+        m_idleTimer->stop();
+}
+
+void HTTPSocket::OnConnected() {
+    if (!m_active) return;
+    Touch();
+    std::string request = "GET " + m_target.Target().str() + " HTTP/1.1\r\n";
+    bool host = false, connection = false;
+    for (const Header& h : m_requestHeaders) {
+        host = host || h.name == String("Host");
+        connection = connection || h.name == String("Connection");
+    }
+    if (!host) request += "Host: " + m_target.HostHeader().str() + "\r\n";
+    for (const Header& h : m_requestHeaders)
+        request += h.name.str() + ": " + h.value.str() + "\r\n";
+    if (!connection) request += "Connection: close\r\n";
+    request += "\r\n";
+    m_sent = static_cast<Int64>(request.size());
+    Write(String(std::move(request)));
+    Raise([&] { Event_Connected(); });
+}
+
+void HTTPSocket::OnAllWritten() {
+    if (!m_active || m_sent == 0) return;
+    Touch();
+    const Int64 sent = m_sent;
+    m_sent = 0; // reported once per request
+    Raise([&] { Event_SendProgress(sent, 0); });
+}
+
+void HTTPSocket::OnReadyRead() {
+    if (!m_active) return;
+    Touch();
+    m_reader.Feed(ReadAll());
+    Process();
+}
+
+void HTTPSocket::OnSocketError(Integer code) {
+    if (!m_active) return;
+    if (code ==
+        SocketError::kLostConnection) { // the peer closed: the reader decides whether the reply is whole
+        m_reader.Feed(ReadAll());
+        m_reader.End();
+        Process();
+        return;
+    }
+    FailRequest(code);
+}
+
+void HTTPSocket::Process() {
+    const UInt64 request = m_request;
+    if (m_reader.HeadersComplete() && !m_headersRaised) {
+        m_headersRaised = true;
+        const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
+        if (limit > 0 && m_reader.ContentLength() > limit) return FailRequest(SocketError::kOpenConnection);
+        const InternetHeaders headers = m_reader.Headers();
+        const Integer status = m_reader.Status();
+        if (!Raise([&] { Event_HeadersReceived(headers, status); }) || request != m_request) return;
+    }
+    std::string body = m_reader.TakeBody();
+    if (!body.empty()) {
+        m_received += static_cast<Int64>(body.size());
+        const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
+        if (limit > 0 && m_received > limit) return FailRequest(SocketError::kOpenConnection);
+        if (m_file) {
+            if (m_file->write(body.data(), static_cast<qint64>(body.size())) !=
+                static_cast<qint64>(body.size()))
+                return FailRequest(SocketError::kOpenConnection);
+        } else {
+            m_content += body;
+        }
+        const Int64 total = std::max<Int64>(m_reader.ContentLength(), 0);
+        const Int64 received = m_received;
+        const String newData(std::move(body));
+        if (!Raise([&] { Event_ReceiveProgress(received, total, newData); }) || request != m_request) return;
+    }
+    if (m_reader.ErrorCode() != 0) return FailRequest(m_reader.ErrorCode());
+    if (m_reader.Complete()) Finish();
+}
+
+void HTTPSocket::Finish() {
+    const String url = m_url;
+    const Integer status = m_reader.Status();
+    const InternetHeaders headers = m_reader.Headers();
+    const bool toFile = m_file != nullptr;
+    const String path = m_filePath;
+    if (toFile && !m_file->flush()) return FailRequest(SocketError::kOpenConnection);
+    const String content(std::move(m_content));
+    m_content = std::string();
+    EndRequest();
+    if (toFile)
+        Raise([&] { Event_DownloadComplete(url, status, headers, path); });
+    else
+        Raise([&] { Event_PageReceived(url, status, headers, content); });
+}
+
+void HTTPSocket::FailRequest(Integer code) {
+    EndRequest();
+    Fail(code);
+}
+
+void HTTPSocket::Event_PageReceived(const String& url, Integer httpStatus, const InternetHeaders& headers,
+                                    const String& content) {
+    if (PageReceived) PageReceived(url, httpStatus, headers, content);
+}
+void HTTPSocket::Event_DownloadComplete(const String& url, Integer httpStatus, const InternetHeaders& headers,
+                                        const String& filePath) {
+    if (DownloadComplete) DownloadComplete(url, httpStatus, headers, filePath);
+}
+void HTTPSocket::Event_HeadersReceived(const InternetHeaders& headers, Integer httpStatus) {
+    if (HeadersReceived) HeadersReceived(headers, httpStatus);
+}
+void HTTPSocket::Event_ReceiveProgress(Int64 bytesReceived, Int64 totalBytes, const String& newData) {
+    if (ReceiveProgress) ReceiveProgress(bytesReceived, totalBytes, newData);
+}
+Boolean HTTPSocket::Event_SendProgress(Int64 bytesSent, Int64 bytesLeft) {
+    return SendProgress ? SendProgress(bytesSent, bytesLeft) : false;
+}
+
+} // namespace fw
