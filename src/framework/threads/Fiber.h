@@ -46,7 +46,7 @@ public:
     bool suspended = false;
     Clock::time_point sleepUntil{}; // epoch = not sleeping
     CriticalSection* waitingOn = nullptr;
-    int baseLoopLevel = 0; // event-loop nesting at its last resumption
+    int baseLoopLevel = 0; // event-processing nesting at its last resumption
 
     // Sections this fiber holds; released when it ends.
     std::vector<CriticalSection*> held;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <dlfcn.h>
 #include <exception>
 #include <thread>
 
@@ -59,10 +60,15 @@ Scheduler& Scheduler::Instance() {
     return *scheduler;
 }
 
-Scheduler::Scheduler() : m_guiThread(QThread::currentThread()) {}
+Scheduler::Scheduler()
+    : m_guiThread(QThread::currentThread()),
+      // Present when Qt dispatches through GLib: its dispatch depth also counts
+      // plain processEvents() calls, which Qt's loop level does not.
+      m_dispatchDepth(reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "g_main_depth"))) {}
 
 int Scheduler::LoopLevel() const {
-    return m_guiThread->loopLevel();
+    // Both counts only grow while code nests event processing on one stack.
+    return m_guiThread->loopLevel() + (m_dispatchDepth != nullptr ? m_dispatchDepth() : 0);
 }
 
 bool Scheduler::AtBase(const Fiber* f) const {

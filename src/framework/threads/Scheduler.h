@@ -66,6 +66,7 @@ public:
 private:
     Scheduler();
 
+    // Event-processing nesting on the GUI thread (loops and dispatches).
     int LoopLevel() const;
     bool AtBase(const Fiber* f) const;
     bool ThresholdPassed() const;
@@ -86,6 +87,7 @@ private:
     std::chrono::nanoseconds m_threshold = std::chrono::milliseconds(1);
     Clock::time_point m_lastSwitch{};
     QThread* m_guiThread = nullptr;
+    int (*m_dispatchDepth)() = nullptr;
     QPointer<QTimer> m_timer;
 };
 

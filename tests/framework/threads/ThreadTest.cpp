@@ -5,6 +5,8 @@
 #include "framework/threads/SleepCurrentThread.h"
 #include "framework/threads/Timer.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 using namespace fw;
@@ -210,26 +212,52 @@ TEST_F(ThreadsTest, NoThreadRunsFromAYieldWhilePainting) {
 }
 
 TEST_F(ThreadsTest, AThreadInItsOwnNestedEventLoopIsNotResumedWhileOthersRun) {
-    Strings log;
-    Thread* seenInHandler = nullptr;
-    Thread modal, other;
-    modal.RunEvent = [&] {
-        log.push_back("modal opens");
-        QEventLoop nested; // what a modal box does on the thread's stack
-        QTimer::singleShot(5, &nested, [&] {
-            Thread::YieldToNext(); // a handler's yield runs the others, not this thread
-            seenInHandler = Thread::Current();
-        });
-        QTimer::singleShot(60, &nested, &QEventLoop::quit);
-        nested.exec();
-        log.push_back("modal closes");
+    // What a modal box does on the thread's stack, and what a hand-written
+    // event pump does.
+    const std::vector<std::pair<const char*, std::function<void()>>> nestings = {
+        {"event loop",
+         [] {
+             QEventLoop nested;
+             QTimer::singleShot(60, &nested, &QEventLoop::quit);
+             nested.exec();
+         }},
+        {"processEvents",
+         [] {
+             QElapsedTimer clock;
+             clock.start();
+             while (clock.elapsed() < 60)
+                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+         }},
     };
-    LogSteps(other, log, "other", 3);
-    modal.Run();
-    other.Run();
-    ASSERT_TRUE(RunEventsUntil([&] { return Ended(modal) && Ended(other); }));
-    EXPECT_EQ(log, (Strings{"modal opens", "other1", "other2", "other3", "modal closes"}));
-    EXPECT_EQ(seenInHandler, &modal);
+    for (const auto& [kind, nest] : nestings) {
+        SCOPED_TRACE(kind);
+        Strings log;
+        Thread* seenInHandler = nullptr;
+        bool inHandlerYield = false, eventsDuringHandlerYield = false;
+        QTimer probe; // any event handled while the handler yields means the thread left the stack
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] { eventsDuringHandlerYield |= inHandlerYield; });
+        probe.start();
+        Thread modal, other;
+        modal.RunEvent = [&] {
+            log.push_back("modal opens");
+            QTimer::singleShot(5, [&] {
+                inHandlerYield = true;
+                Thread::YieldToNext(); // a handler's yield runs the others, not this thread
+                inHandlerYield = false;
+                seenInHandler = Thread::Current();
+            });
+            nest();
+            log.push_back("modal closes");
+        };
+        LogSteps(other, log, "other", 3);
+        modal.Run();
+        other.Run();
+        ASSERT_TRUE(RunEventsUntil([&] { return Ended(modal) && Ended(other); }));
+        EXPECT_EQ(log, (Strings{"modal opens", "other1", "other2", "other3", "modal closes"}));
+        EXPECT_EQ(seenInHandler, &modal);
+        EXPECT_FALSE(eventsDuringHandlerYield);
+    }
 }
 
 TEST_F(ThreadsTest, SleepingAndSuspendedThreadsLetTheOthersRun) {
