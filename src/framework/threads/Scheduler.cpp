@@ -195,11 +195,17 @@ void Scheduler::RunReadySlice() {
 void Scheduler::Yield() {
     if (PaintInProgress::Active()) return;
     Fiber* f = m_current;
-    if (f == nullptr || !AtBase(f)) {
-        // The main flow, or code running in a nested event loop on a fiber's
-        // stack: run the others; the fiber itself stays where it is.
+    if (f == nullptr) {
         if (m_fibers.empty() || !ThresholdPassed()) return;
         RunReadySlice();
+        return;
+    }
+    if (!f->killed && !ThresholdPassed()) return; // the common, cheap case
+    if (!AtBase(f)) {
+        // Code running in a nested event loop on this fiber's stack: run the
+        // others; the fiber itself stays where it is, and a kill waits until
+        // that loop has returned.
+        if (ThresholdPassed()) RunReadySlice();
         return;
     }
     ThrowIfKilled(f);
