@@ -7,6 +7,7 @@
 // exception handler. `Kill` ends the thread: ThreadEndException is raised inside
 // it at its next resumption, so its destructors run and no later step does.
 // Destroy a Thread only once it has ended; destroying a running one kills it.
+// Everything here is for the GUI thread only; the first use fixes which that is.
 #include "framework/core/Types.h"
 
 #include <chrono>
