@@ -120,72 +120,83 @@ private:
         const std::string path = r.path;
         m_owner.Record(std::move(r));
 
-        Route route;
-        if (!m_owner.LookupRoute(path, route)) {
-            route.status = 404;
-            route.body = "<html><body>Not Found</body></html>";
+        std::shared_ptr<const Route> route = m_owner.LookupRoute(path);
+        if (!route) {
+            auto missing = std::make_shared<Route>();
+            missing->status = 404;
+            missing->body = "<html><body>Not Found</body></html>";
+            route = std::move(missing);
         }
-        if (route.stall) return;
-        if (route.delayMs > 0)
-            QTimer::singleShot(route.delayMs, this, [this, route] { Answer(route); });
+        if (route->stall) return;
+        if (route->delayMs > 0)
+            QTimer::singleShot(route->delayMs, this, [this, route] { Answer(*route); });
         else
-            Answer(route);
+            Answer(*route);
     }
 
     void Answer(const Route& route) {
-        std::string out;
+        std::string head, encoded;
+        const std::string* body = &route.body;
         if (route.raw) {
-            out = route.body;
+            head = route.body;
+            body = &encoded;
         } else {
-            out = "HTTP/1.1 " + std::to_string(route.status) + " " +
-                  (route.reason.empty() ? Phrase(route.status) : route.reason) + "\r\n";
+            head = "HTTP/1.1 " + std::to_string(route.status) + " " +
+                   (route.reason.empty() ? Phrase(route.status) : route.reason) + "\r\n";
             for (const auto& [name, value] : route.headers)
-                out += name + ": " + value + "\r\n";
-            if (!route.contentType.empty()) out += "Content-Type: " + route.contentType + "\r\n";
+                head += name + ": " + value + "\r\n";
+            if (!route.contentType.empty()) head += "Content-Type: " + route.contentType + "\r\n";
             if (route.chunked)
-                out += "Transfer-Encoding: chunked\r\n";
+                head += "Transfer-Encoding: chunked\r\n";
             else if (route.contentLength && !route.endless)
-                out += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
-            out += "Connection: close\r\n\r\n";
-            const size_t headLength = out.size();
+                head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
+            head += "Connection: close\r\n\r\n";
             if (route.chunked) {
                 const size_t piece = route.chunkSize ? route.chunkSize : 4096;
                 for (size_t i = 0; i < route.body.size(); i += piece) {
                     const size_t n = std::min(piece, route.body.size() - i);
                     char size[32];
                     std::snprintf(size, sizeof size, "%zx\r\n", n);
-                    out += size;
-                    out.append(route.body, i, n);
-                    out += "\r\n";
+                    encoded += size;
+                    encoded.append(route.body, i, n);
+                    encoded += "\r\n";
                 }
-                out += "0\r\n\r\n";
-            } else if (!route.endless) {
-                out += route.body;
+                encoded += "0\r\n\r\n";
+                body = &encoded;
+            } else if (route.endless) {
+                body = &encoded;
             }
-            if (route.closeAfterBodyBytes >= 0)
-                out.resize(std::min(out.size(), headLength + static_cast<size_t>(route.closeAfterBodyBytes)));
         }
         m_endless = route.endless && !route.raw;
-        if (route.trickleBytes > 0 && route.trickleIntervalMs > 0) {
-            m_pending = std::move(out);
-            auto* timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, [this, timer, n = route.trickleBytes] {
-                const size_t take = std::min(n, m_pending.size());
-                m_socket->write(m_pending.data(), static_cast<qint64>(take));
-                m_pending.erase(0, take);
-                if (m_pending.empty()) {
-                    timer->stop();
-                    Finish();
-                }
-            });
-            timer->start(route.trickleIntervalMs);
+        const bool trickle = route.trickleBytes > 0 && route.trickleIntervalMs > 0;
+        if (!trickle && route.closeAfterBodyBytes < 0) {
+            m_socket->write(head.data(), static_cast<qint64>(head.size()));
+            m_socket->write(body->data(), static_cast<qint64>(body->size()));
+            if (m_endless)
+                Pump();
+            else
+                Finish();
             return;
         }
-        m_socket->write(out.data(), static_cast<qint64>(out.size()));
-        if (m_endless)
-            Pump();
-        else
-            Finish();
+        std::string out = head + *body;
+        if (route.closeAfterBodyBytes >= 0)
+            out.resize(std::min(out.size(), head.size() + static_cast<size_t>(route.closeAfterBodyBytes)));
+        if (!trickle) {
+            m_socket->write(out.data(), static_cast<qint64>(out.size()));
+            return Finish();
+        }
+        m_pending = std::move(out);
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer, n = route.trickleBytes] {
+            const size_t take = std::min(n, m_pending.size());
+            m_socket->write(m_pending.data(), static_cast<qint64>(take));
+            m_pending.erase(0, take);
+            if (m_pending.empty()) {
+                timer->stop();
+                Finish();
+            }
+        });
+        timer->start(route.trickleIntervalMs);
     }
 
     void Pump() {
@@ -281,6 +292,7 @@ bool TestHttpServer::Launch(quint16 port, const QString& address, const QString&
         if (cert.isNull() || key.isNull()) return false;
     }
     m_tls = !cert.isNull();
+    m_address = address;
     m_worker = std::make_unique<Worker>();
     m_worker->anchor = new QObject();
     m_worker->anchor->moveToThread(&m_worker->thread);
@@ -311,12 +323,14 @@ void TestHttpServer::Stop() {
 }
 
 std::string TestHttpServer::BaseUrl() const {
-    return std::string(m_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(m_port);
+    const std::string host =
+        m_address.contains(':') ? "[" + m_address.toStdString() + "]" : m_address.toStdString();
+    return std::string(m_tls ? "https" : "http") + "://" + host + ":" + std::to_string(m_port);
 }
 
 void TestHttpServer::SetRoute(const std::string& path, Route route) {
     std::lock_guard lock(m_mutex);
-    m_routes[path] = std::move(route);
+    m_routes[path] = std::make_shared<const Route>(std::move(route));
 }
 
 void TestHttpServer::Serve(const std::string& path, std::string body, std::string contentType) {
@@ -363,29 +377,26 @@ bool TestHttpServer::Stalling() const {
     return m_stallOnAccept;
 }
 
-bool TestHttpServer::LookupRoute(const std::string& path, Route& out) const {
+std::shared_ptr<const Route> TestHttpServer::LookupRoute(const std::string& path) const {
     QString folder;
     {
         std::lock_guard lock(m_mutex);
         auto it = m_routes.find(path);
-        if (it != m_routes.end()) {
-            out = it->second;
-            return true;
-        }
+        if (it != m_routes.end()) return it->second;
         folder = m_documentFolder;
     }
-    if (folder.isEmpty()) return false;
+    if (folder.isEmpty()) return nullptr;
     const QString relative =
         QString::fromUtf8(QByteArray::fromPercentEncoding(QByteArray::fromStdString(path)));
-    if (relative.split('/').contains(QStringLiteral(".."))) return false; // stay inside the folder
+    if (relative.split('/').contains(QStringLiteral(".."))) return nullptr; // stay inside the folder
     QString file = QDir(folder).filePath(relative.mid(1));
     if (QFileInfo(file).isDir()) file = QDir(file).filePath(QStringLiteral("index.html"));
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    out = Route();
-    out.body = f.readAll().toStdString();
-    out.contentType = ContentTypeFor(file);
-    return true;
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    auto route = std::make_shared<Route>();
+    route->body = f.readAll().toStdString();
+    route->contentType = ContentTypeFor(file);
+    return route;
 }
 
 void TestHttpServer::Record(RecordedRequest r) {

@@ -86,7 +86,7 @@ public:
     void ClearRequests();
 
     // Used by the connections on the server thread.
-    bool LookupRoute(const std::string& path, Route& out) const;
+    std::shared_ptr<const Route> LookupRoute(const std::string& path) const;
     void Record(RecordedRequest r);
     bool Stalling() const;
 
@@ -95,12 +95,13 @@ private:
     bool Launch(quint16 port, const QString& address, const QString& cert, const QString& key);
 
     mutable std::mutex m_mutex;
-    std::map<std::string, Route> m_routes;
+    std::map<std::string, std::shared_ptr<const Route>> m_routes;
     QString m_documentFolder;
     bool m_stallOnAccept = false;
     bool m_log = false;
     std::vector<RecordedRequest> m_requests;
     bool m_tls = false;
+    QString m_address;
     quint16 m_port = 0;
     std::unique_ptr<Worker> m_worker;
 };

@@ -56,6 +56,20 @@ void HTTPReplyReader::Feed(std::string_view bytes) {
     }
 }
 
+void HTTPReplyReader::Feed(std::string&& bytes) {
+    // Fast path: a body piece that needs no parsing becomes the body as it is.
+    const bool plainBody = m_state == State::Body && m_pos == m_buffer.size() && m_body.empty() &&
+                           (m_framing == Framing::UntilClose || bytes.size() <= m_remaining);
+    if (!plainBody) return Feed(std::string_view(bytes));
+    m_buffer.clear();
+    m_pos = 0;
+    if (m_framing == Framing::Length) {
+        m_remaining -= bytes.size();
+        if (m_remaining == 0) m_state = State::Complete;
+    }
+    m_body = std::move(bytes);
+}
+
 void HTTPReplyReader::End() {
     if (m_state == State::Complete || m_state == State::Failed) return;
     if (m_state == State::Body && m_framing == Framing::UntilClose)

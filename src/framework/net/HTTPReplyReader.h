@@ -15,6 +15,7 @@ class HTTPReplyReader {
 public:
     void Reset();
     void Feed(std::string_view bytes);
+    void Feed(std::string&& bytes); // may take the bytes over whole
     void End();
 
     Boolean HeadersComplete() const { return m_state > State::Headers; }

@@ -1,6 +1,7 @@
 #include "HTTPSocket.h"
 
 #include <QFile>
+#include <QSslSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,7 +23,11 @@ bool IsToken(const String& name) {
 HTTPSocket::HTTPSocket() : m_idleTimer(std::make_unique<QTimer>()) {
     m_idleTimer->setSingleShot(true);
     QObject::connect(m_idleTimer.get(), &QTimer::timeout, Context(), [this] {
-        if (m_active) FailRequest(SocketError::kTimedOut);
+        if (!m_active) return;
+        // Activity only stamps the time; the timer re-arms for what is left.
+        const qint64 idle = m_lastActivity.elapsed();
+        if (idle >= m_idleTimeOutMs) return FailRequest(SocketError::kTimedOut);
+        m_idleTimer->start(static_cast<int>(m_idleTimeOutMs - idle));
     });
 }
 
@@ -47,6 +52,7 @@ void HTTPSocket::SetRequestHeader(const String& name, const String& value) {
 
 void HTTPSocket::IdleTimeOut(Integer ms) {
     m_idleTimeOutMs = std::max<Integer>(ms, 0);
+    m_idleTimer->stop();
     if (m_active) Touch();
 }
 
@@ -103,10 +109,11 @@ void HTTPSocket::Start(const String& url, const String* filePath) {
 }
 
 void HTTPSocket::Touch() {
-    if (m_idleTimeOutMs > 0)
-        m_idleTimer->start(m_idleTimeOutMs);
-    else
+    m_lastActivity.start();
+    if (m_idleTimeOutMs <= 0)
         m_idleTimer->stop();
+    else if (!m_idleTimer->isActive())
+        m_idleTimer->start(m_idleTimeOutMs);
 }
 
 void HTTPSocket::OnConnected() {
@@ -136,10 +143,20 @@ void HTTPSocket::OnAllWritten() {
     Raise([&] { Event_SendProgress(sent, 0); });
 }
 
+std::string HTTPSocket::ReadAllBytes() {
+    std::string bytes;
+    if (QSslSocket* s = Socket()) {
+        bytes.resize(static_cast<size_t>(s->bytesAvailable()));
+        const qint64 n = s->read(bytes.data(), static_cast<qint64>(bytes.size()));
+        bytes.resize(static_cast<size_t>(std::max<qint64>(n, 0)));
+    }
+    return bytes;
+}
+
 void HTTPSocket::OnReadyRead() {
     if (!m_active) return;
     Touch();
-    m_reader.Feed(ReadAll());
+    m_reader.Feed(ReadAllBytes());
     Process();
 }
 
@@ -147,7 +164,7 @@ void HTTPSocket::OnSocketError(Integer code) {
     if (!m_active) return;
     if (code ==
         SocketError::kLostConnection) { // the peer closed: the reader decides whether the reply is whole
-        m_reader.Feed(ReadAll());
+        m_reader.Feed(ReadAllBytes());
         m_reader.End();
         Process();
         return;
@@ -174,6 +191,8 @@ void HTTPSocket::Process() {
             if (m_file->write(body.data(), static_cast<qint64>(body.size())) !=
                 static_cast<qint64>(body.size()))
                 return FailRequest(SocketError::kOpenConnection);
+        } else if (m_content.empty()) {
+            m_content = body;
         } else {
             m_content += body;
         }

@@ -24,6 +24,7 @@
 #include "InternetHeaders.h"
 #include "SSLSocket.h"
 
+#include <QElapsedTimer>
 #include <memory>
 #include <vector>
 
@@ -86,7 +87,8 @@ private:
     void FailRequest(Integer code);
     void Process(); // acts on what the reader has after new bytes or the end
     void Finish();
-    void Touch(); // restarts the idle timer
+    void Touch(); // notes activity for the idle timer
+    std::string ReadAllBytes();
 
     struct Header {
         String name;
@@ -110,6 +112,7 @@ private:
     String m_filePath;
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QTimer> m_idleTimer;
+    QElapsedTimer m_lastActivity;
 };
 
 } // namespace fw
