@@ -34,10 +34,10 @@ HTTPSocket::HTTPSocket() : m_idleTimer(std::make_unique<QTimer>()) {
 HTTPSocket::~HTTPSocket() = default;
 
 void HTTPSocket::Get(const String& url) {
-    Start(url, nullptr);
+    Start(url, FolderItem());
 }
-void HTTPSocket::Get(const String& url, const String& filePath) {
-    Start(url, &filePath);
+void HTTPSocket::Get(const String& url, const FolderItem& file) {
+    Start(url, file);
 }
 
 void HTTPSocket::SetRequestHeader(const String& name, const String& value) {
@@ -71,7 +71,7 @@ void HTTPSocket::EndRequest() {
     SSLSocket::Close();
 }
 
-void HTTPSocket::Start(const String& url, const String* filePath) {
+void HTTPSocket::Start(const String& url, const FolderItem& file) {
     Close();
     m_url = url;
     m_reader.Reset();
@@ -79,7 +79,7 @@ void HTTPSocket::Start(const String& url, const String* filePath) {
     m_content.clear();
     m_received = 0;
     m_sent = 0;
-    m_filePath = filePath ? *filePath : String();
+    m_fileItem = file;
     m_active = true;
 
     const UInt64 request = m_request;
@@ -93,9 +93,9 @@ void HTTPSocket::Start(const String& url, const String* filePath) {
     if (!HTTPURL::Parse(url, target, code, m_haveTarget ? &m_target : nullptr)) return failLater(code);
     m_target = target;
     m_haveTarget = true;
-    if (filePath) {
-        m_file = std::make_unique<QFile>(
-            QString::fromUtf8(filePath->data(), static_cast<qsizetype>(filePath->size())));
+    if (!file.IsNull()) {
+        const String path = file.AbsolutePath();
+        m_file = std::make_unique<QFile>(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
         if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             m_file.reset();
             return failLater(SocketError::kOpenConnection);
@@ -210,13 +210,13 @@ void HTTPSocket::Finish() {
     const Integer status = m_reader.Status();
     const InternetHeaders headers = m_reader.Headers();
     const bool toFile = m_file != nullptr;
-    const String path = m_filePath;
+    const FolderItem fileItem = m_fileItem;
     if (toFile && !m_file->flush()) return FailRequest(SocketError::kOpenConnection);
     const String content(std::move(m_content));
     m_content = std::string();
     EndRequest();
     if (toFile)
-        Raise([&] { Event_DownloadComplete(url, status, headers, path); });
+        Raise([&] { Event_DownloadComplete(url, status, headers, fileItem); });
     else
         Raise([&] { Event_PageReceived(url, status, headers, content); });
 }
@@ -231,8 +231,8 @@ void HTTPSocket::Event_PageReceived(const String& url, Integer httpStatus, const
     if (PageReceived) PageReceived(url, httpStatus, headers, content);
 }
 void HTTPSocket::Event_DownloadComplete(const String& url, Integer httpStatus, const InternetHeaders& headers,
-                                        const String& filePath) {
-    if (DownloadComplete) DownloadComplete(url, httpStatus, headers, filePath);
+                                        const FolderItem& file) {
+    if (DownloadComplete) DownloadComplete(url, httpStatus, headers, file);
 }
 void HTTPSocket::Event_HeadersReceived(const InternetHeaders& headers, Integer httpStatus) {
     if (HeadersReceived) HeadersReceived(headers, httpStatus);

@@ -23,6 +23,7 @@
 #include "HTTPURL.h"
 #include "InternetHeaders.h"
 #include "SSLSocket.h"
+#include "framework/files/FolderItem.h"
 
 #include <QElapsedTimer>
 #include <memory>
@@ -39,7 +40,9 @@ public:
     ~HTTPSocket() override;
 
     void Get(const String& url);
-    void Get(const String& url, const String& filePath);
+    // With a nil file the body is collected in memory, as Get(url) does.
+    void Get(const String& url, const FolderItem& file);
+    void Get(const String& url, const String& filePath) { Get(url, FolderItem(filePath)); }
 
     // Replaces any earlier value of the same header (names ignore case). An
     // empty value removes it. CR, LF and NUL in a value are replaced by blanks.
@@ -59,7 +62,7 @@ public:
                        const String& content)>
         PageReceived;
     std::function<void(const String& url, Integer httpStatus, const InternetHeaders& headers,
-                       const String& filePath)>
+                       const FolderItem& file)>
         DownloadComplete;
     std::function<void(const InternetHeaders& headers, Integer httpStatus)> HeadersReceived;
     // totalBytes is 0 when the reply does not announce its length.
@@ -71,7 +74,7 @@ protected:
     virtual void Event_PageReceived(const String& url, Integer httpStatus, const InternetHeaders& headers,
                                     const String& content);
     virtual void Event_DownloadComplete(const String& url, Integer httpStatus, const InternetHeaders& headers,
-                                        const String& filePath);
+                                        const FolderItem& file);
     virtual void Event_HeadersReceived(const InternetHeaders& headers, Integer httpStatus);
     virtual void Event_ReceiveProgress(Int64 bytesReceived, Int64 totalBytes, const String& newData);
     virtual Boolean Event_SendProgress(Int64 bytesSent, Int64 bytesLeft);
@@ -82,7 +85,7 @@ protected:
     void OnSocketError(Integer code) override;
 
 private:
-    void Start(const String& url, const String* filePath);
+    void Start(const String& url, const FolderItem& file);
     void EndRequest(); // silent: closes the connection, the timer and the file
     void FailRequest(Integer code);
     void Process(); // acts on what the reader has after new bytes or the end
@@ -109,7 +112,7 @@ private:
     std::string m_content;
     Int64 m_received = 0;
     Int64 m_sent = 0;
-    String m_filePath;
+    FolderItem m_fileItem;
     std::unique_ptr<QFile> m_file;
     std::unique_ptr<QTimer> m_idleTimer;
     QElapsedTimer m_lastActivity;

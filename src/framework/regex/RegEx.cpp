@@ -109,7 +109,7 @@ void RegEx::Compile() {
     m_compiled = std::move(c);
 }
 
-std::shared_ptr<RegExMatch> RegEx::Search(const String& target, Integer startByte) {
+Ref<RegExMatch> RegEx::Search(const String& target, Integer startByte) {
     Compile();
     Compiled& c = *m_compiled;
     size_t start = startByte < 0 ? 0 : static_cast<size_t>(startByte);

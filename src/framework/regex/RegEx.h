@@ -10,6 +10,7 @@
 // application or answering "no match".
 #include "RegExMatch.h"
 #include "RegExOptions.h"
+#include "framework/core/Ref.h"
 
 #include <memory>
 
@@ -32,7 +33,7 @@ public:
 
     // First match at or after byte offset startByte (0-based; below 0 reads
     // as 0). Nil when nothing matches or startByte lies beyond the target.
-    std::shared_ptr<RegExMatch> Search(const String& target, Integer startByte = 0);
+    Ref<RegExMatch> Search(const String& target, Integer startByte = 0);
 
     // Compiles the current pattern now; raises RegExSearchPatternException.
     void Compile();

@@ -53,12 +53,12 @@ struct Recorder {
             connectedAtEnd = s.IsConnected();
         };
         s.DownloadComplete = [this, &s](const String&, fw::Integer st, const InternetHeaders& h,
-                                        const String& f) {
+                                        const fw::FolderItem& f) {
             events.push_back("DownloadComplete " + std::to_string(st));
             ++finals;
             status = st;
             headers = h;
-            file = f.str();
+            file = f.AbsolutePath().str();
             connectedAtEnd = s.IsConnected();
         };
         s.Error = [this](fw::Integer code) {
@@ -84,7 +84,7 @@ protected:
         if (file.isEmpty())
             socket.Get(url);
         else
-            socket.Get(url, String(file.toStdString()));
+            socket.Get(url, fw::FolderItem(String(file.toStdString())));
         ASSERT_TRUE(nettest::WaitFor([&] { return rec.finals > 0; })) << "request did not end: " << url;
         nettest::Settle(50);
         EXPECT_EQ(rec.finals, 1) << url;
