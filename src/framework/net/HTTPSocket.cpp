@@ -228,11 +228,12 @@ void HTTPSocket::FailRequest(Integer code) {
 
 void HTTPSocket::Event_PageReceived(const String& url, Integer httpStatus, const InternetHeaders& headers,
                                     const String& content) {
-    if (PageReceived) PageReceived(url, httpStatus, headers, content);
+    // A copy: the handler may destroy this socket, and with it the slot.
+    if (auto handler = PageReceived) handler(url, httpStatus, headers, content);
 }
 void HTTPSocket::Event_DownloadComplete(const String& url, Integer httpStatus, const InternetHeaders& headers,
                                         const FolderItem& file) {
-    if (DownloadComplete) DownloadComplete(url, httpStatus, headers, file);
+    if (auto handler = DownloadComplete) handler(url, httpStatus, headers, file);
 }
 void HTTPSocket::Event_HeadersReceived(const InternetHeaders& headers, Integer httpStatus) {
     if (HeadersReceived) HeadersReceived(headers, httpStatus);

@@ -179,7 +179,8 @@ void TCPSocket::Event_SendComplete(Boolean userAborted) {
     if (SendComplete) SendComplete(userAborted);
 }
 void TCPSocket::Event_Error(Integer code) {
-    if (Error) Error(code);
+    // A copy: the handler may destroy this socket, and with it the slot.
+    if (auto handler = Error) handler(code);
 }
 
 } // namespace fw
