@@ -324,21 +324,11 @@ TEST_F(HTTPSocketTest, CloseSilencesAndDeletingInsideAnEventIsSafe) {
     nettest::Settle(50);
 }
 
-// A throw-away self-signed certificate for 127.0.0.1, made with openssl.
-bool MakeCertificate(const QString& folder, QString& cert, QString& key) {
-    cert = QDir(folder).filePath("cert.pem");
-    key = QDir(folder).filePath("key.pem");
-    QProcess p;
-    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                        "-days", "1", "-subj", "/CN=127.0.0.1"});
-    return p.waitForFinished(60000) && p.exitCode() == 0;
-}
-
 TEST(HTTPSocketTls, CertificateIsVerifiedUnlessTrusted) {
     nettest::EnsureApp();
     QTemporaryDir dir;
     QString cert, key;
-    ASSERT_TRUE(MakeCertificate(dir.path(), cert, key));
+    ASSERT_TRUE(nettest::MakeCertificate(dir.path(), cert, key));
     TestHttpServer server;
     ASSERT_TRUE(server.StartTls(cert, key));
     server.Serve("/secure", "secret page");

@@ -2,7 +2,9 @@
 // Event-loop helpers for the socket tests.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QProcess>
 
 #include <functional>
 
@@ -32,6 +34,16 @@ inline void Settle(int ms = 150) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+}
+
+// A throw-away self-signed certificate for 127.0.0.1, made with openssl.
+inline bool MakeCertificate(const QString& folder, QString& cert, QString& key) {
+    cert = QDir(folder).filePath("cert.pem");
+    key = QDir(folder).filePath("key.pem");
+    QProcess p;
+    p.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                        "-days", "1", "-subj", "/CN=127.0.0.1"});
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 } // namespace nettest
