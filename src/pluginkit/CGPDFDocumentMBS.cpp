@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPicture>
 #include <poppler-qt6.h>
 
 #include <cmath>
@@ -82,12 +83,21 @@ void CGPDFDocumentMBS::DrawInto(fw::Graphics& g, const CGRectMBS& rect, fw::Inte
         g.DrawWithPainter([&](QPainter& p) { p.drawImage(QPoint(x0, y0), image); });
         return;
     }
-    // Devices (printers) get vectors through the painter.
+    // Devices (printers) get vectors. Poppler's painter output sets absolute
+    // transforms, so the page is recorded first and replayed at the target.
     m_doc->setRenderBackend(Poppler::Document::QPainterBackend);
+    QPicture recorded;
+    {
+        QPainter recorder(&recorded);
+        page->renderToPainter(&recorder, 72.0, 72.0, -1, -1, -1, -1, Poppler::Page::Rotate0);
+    }
     g.DrawWithPainter([&](QPainter& p) {
         p.translate(left, top);
         p.scale(sx, sy);
-        page->renderToPainter(&p, 72.0, 72.0, -1, -1, -1, -1, Poppler::Page::Rotate0);
+        // Replaying scales by the device's resolution over the recording's.
+        const double dpiX = p.device()->logicalDpiX(), dpiY = p.device()->logicalDpiY();
+        if (dpiX > 0 && dpiY > 0) p.scale(recorded.logicalDpiX() / dpiX, recorded.logicalDpiY() / dpiY);
+        p.drawPicture(0, 0, recorded);
     });
 }
 

@@ -4,6 +4,8 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
+#include "framework/gui/PrinterSetup.h"
+#include "framework/gui/Printing.h"
 #include "pluginkit/CGPDFDocumentMBS.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 using pluginkit::CGMakeRectMBS;
@@ -97,6 +100,50 @@ TEST_F(PdfPages, PagesBeyondTheDocumentDrawNothingAndTheFileIsFree) {
     EXPECT_EQ(g->Pixel(40, 20).Value(), 0x000000u);
     EXPECT_THROW(pluginkit::DrawCGPDFDocumentMBS(*g, nullptr, CGMakeRectMBS(0, 0, 1, 1), 1),
                  fw::NilObjectException);
+}
+
+TEST_F(PdfPages, PrintedPagesKeepTheirVectorsOnOneSheetEach) {
+    const QString out = m_dir.path() + "/printed.pdf";
+    fw::PrinterSetup setup;
+    setup.OutputFile(fw::String(out.toStdString()));
+    setup.Printer().setPageSize(QPageSize(QSizeF(200, 100), QPageSize::Point));
+    setup.Printer().setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    {
+        auto g = fw::OpenPrinter(setup);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->Width(), 200);
+        EXPECT_EQ(g->Height(), 100);
+        for (int i = 1; i <= m_doc->PageCount(); ++i) {
+            pluginkit::DrawCGPDFDocumentMBS(*g, m_doc, CGMakeRectMBS(0, 0, 200, 100), i);
+            if (i < m_doc->PageCount()) g->NextPage();
+        }
+    } // releasing the graphics ends the job
+
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("/Subtype /Image")); // drawn as vectors, not as a bitmap
+    auto printed = pluginkit::CGOpenPDFDocumentMBS(fw::String(out.toStdString()));
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->PageCount(), 2);
+    auto pic = GreenPicture(200, 100);
+    pluginkit::DrawCGPDFDocumentMBS(*pic->Graphics(), printed, CGMakeRectMBS(0, 0, 200, 100), 2);
+    EXPECT_EQ(pic->Graphics()->Pixel(120, 70).Value(), 0x000000u);
+    EXPECT_EQ(pic->Graphics()->Pixel(40, 20).Value(), kGreen);
+}
+
+TEST(Printing, DialogsAnswerNothingWhenCancelled) {
+    QTemporaryDir dir;
+    fw::PrinterSetup setup;
+    setup.OutputFile(fw::String((dir.path() + "/job.pdf").toStdString()));
+    bool confirm = false;
+    fw::PrinterSetup::SetDialogPresenter([&](fw::PrinterSetup::DialogKind, QPrinter&) { return confirm; });
+    EXPECT_FALSE(setup.PageSetupDialog());
+    EXPECT_FALSE(fw::OpenPrinterDialog(setup));
+    confirm = true;
+    EXPECT_TRUE(setup.PageSetupDialog());
+    EXPECT_TRUE(fw::OpenPrinterDialog(setup));
+    fw::PrinterSetup::SetDialogPresenter(nullptr);
+    EXPECT_GT(setup.PageWidth(), setup.Width());
 }
 
 TEST(PdfOpen, NonPdfFilesGiveNil) {
