@@ -294,7 +294,7 @@ void SQLiteDatabase::SQLExecute(const String& sql, const Params& params) {
     Run(stmt, sql.c_str(), nullptr);
 }
 
-std::shared_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
+Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
     if (!m_db) {
         SetError(SQLITE_MISUSE, kNotConnected);
         return nullptr;
@@ -319,7 +319,7 @@ std::shared_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
     return rows;
 }
 
-std::shared_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql, const Params& params) {
+Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql, const Params& params) {
     if (!m_db) {
         SetError(SQLITE_MISUSE, kNotConnected);
         return nullptr;
@@ -333,7 +333,7 @@ std::shared_ptr<RecordSet> SQLiteDatabase::SQLSelect(const String& sql, const Pa
     return rows;
 }
 
-std::shared_ptr<RecordSet> SQLiteDatabase::SQLSelectReadOnly(const String& sql, const Params& params) {
+Ref<RecordSet> SQLiteDatabase::SQLSelectReadOnly(const String& sql, const Params& params) {
     if (!m_db) {
         SetError(SQLITE_MISUSE, kNotConnected);
         return nullptr;
@@ -406,13 +406,13 @@ Int64 SQLiteDatabase::LastRowID() const {
     return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
 }
 
-std::shared_ptr<RecordSet> SQLiteDatabase::TableSchema() {
+Ref<RecordSet> SQLiteDatabase::TableSchema() {
     return SQLSelect(
         "SELECT name AS TableName FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite!_%' "
         "ESCAPE '!'");
 }
 
-std::shared_ptr<RecordSet> SQLiteDatabase::FieldSchema(const String& table) {
+Ref<RecordSet> SQLiteDatabase::FieldSchema(const String& table) {
     return SQLSelect(
         "SELECT name AS ColumnName, type AS FieldType, pk AS IsPrimary, \"notnull\" AS \"NotNull\", "
         "dflt_value AS DefaultValue FROM pragma_table_info(?)",

@@ -16,6 +16,7 @@
 // opens a file that is never written.
 #include "DatabaseRecord.h"
 #include "RecordSet.h"
+#include "framework/core/Ref.h"
 
 #include <memory>
 #include <string>
@@ -65,27 +66,26 @@ public:
     }
 
     // Runs one statement and answers its rows; nullptr on failure.
-    std::shared_ptr<RecordSet> SQLSelect(const String& sql);
-    std::shared_ptr<RecordSet> SQLSelect(const String& sql, const Params& params);
+    Ref<RecordSet> SQLSelect(const String& sql);
+    Ref<RecordSet> SQLSelect(const String& sql, const Params& params);
     template <typename... Args>
-    requires(sizeof...(Args) > 0) std::shared_ptr<RecordSet> SQLSelect(const String& sql,
-                                                                       const Args&... args) {
+    requires(sizeof...(Args) > 0) Ref<RecordSet> SQLSelect(const String& sql, const Args&... args) {
         return SQLSelect(sql, Params{DatabaseValue(args)...});
     }
     // Runs `sql` only when it is exactly one statement that reads and nothing
     // else (no writes, transactions, ATTACH or PRAGMA); otherwise it is not run
     // and the call fails (23 "not authorized", 8, or 1 for a second statement).
-    std::shared_ptr<RecordSet> SQLSelectReadOnly(const String& sql, const Params& params = {});
+    Ref<RecordSet> SQLSelectReadOnly(const String& sql, const Params& params = {});
 
     // Inserts one row; the table and column names are quoted as identifiers.
     void InsertRecord(const String& table, const DatabaseRecord& record);
     Int64 LastRowID() const;
 
     // Column 1 of each row is a table's name (SQLite's own tables excluded).
-    std::shared_ptr<RecordSet> TableSchema();
+    Ref<RecordSet> TableSchema();
     // Column 1 of each row is a column's name, then its declared type, primary
     // key flag, not-null flag and default. No rows for a missing table.
-    std::shared_ptr<RecordSet> FieldSchema(const String& table);
+    Ref<RecordSet> FieldSchema(const String& table);
 
     void Commit();
     void Rollback();
