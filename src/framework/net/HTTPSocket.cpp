@@ -1,7 +1,7 @@
 #include "HTTPSocket.h"
 
 #include <QFile>
-#include <QSslSocket>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <algorithm>
@@ -145,7 +145,7 @@ void HTTPSocket::OnAllWritten() {
 
 std::string HTTPSocket::ReadAllBytes() {
     std::string bytes;
-    if (QSslSocket* s = Socket()) {
+    if (QTcpSocket* s = Socket()) {
         bytes.resize(static_cast<size_t>(s->bytesAvailable()));
         const qint64 n = s->read(bytes.data(), static_cast<qint64>(bytes.size()));
         bytes.resize(static_cast<size_t>(std::max<qint64>(n, 0)));

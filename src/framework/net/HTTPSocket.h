@@ -79,6 +79,8 @@ protected:
     virtual void Event_ReceiveProgress(Int64 bytesReceived, Int64 totalBytes, const String& newData);
     virtual Boolean Event_SendProgress(Int64 bytesSent, Int64 bytesLeft);
 
+    // Plain http needs no TLS layer in between.
+    bool MayUseTLS() const override { return Secure(); }
     void OnConnected() override;
     void OnReadyRead() override;
     void OnAllWritten() override;

@@ -31,33 +31,37 @@ void SSLSocket::TrustCertificate(const String& sha256Fingerprint) {
     if (!f.empty()) m_trusted.insert(f);
 }
 
-void SSLSocket::StartConnection(QSslSocket& socket) {
+void SSLSocket::StartConnection(QTcpSocket& socket) {
     m_lastTLSError = String();
+    m_peerFingerprint = String();
     m_secureConnection = m_secure;
-    if (!m_secure) return TCPSocket::StartConnection(socket);
-    socket.connectToHostEncrypted(
-        QString::fromUtf8(Address().data(), static_cast<qsizetype>(Address().size())),
-        static_cast<quint16>(Port()));
+    auto* tls = qobject_cast<QSslSocket*>(&socket);
+    if (!m_secure || !tls) return TCPSocket::StartConnection(socket);
+    tls->connectToHostEncrypted(QString::fromUtf8(Address().data(), static_cast<qsizetype>(Address().size())),
+                                static_cast<quint16>(Port()));
 }
 
-bool SSLSocket::ConnectionReady(QSslSocket& socket) const {
-    return !m_secureConnection || socket.isEncrypted();
+bool SSLSocket::ConnectionReady(QTcpSocket& socket) const {
+    auto* tls = qobject_cast<QSslSocket*>(&socket);
+    return !m_secureConnection || (tls && tls->isEncrypted());
 }
 
 Boolean SSLSocket::IsEncrypted() const {
-    return Socket() && Socket()->isEncrypted();
+    auto* tls = qobject_cast<QSslSocket*>(Socket());
+    return tls && tls->isEncrypted();
 }
 
 void SSLSocket::StartTLS() {
-    QSslSocket* s = Socket();
+    auto* s = qobject_cast<QSslSocket*>(Socket());
     if (!s || s->state() != QAbstractSocket::ConnectedState || s->isEncrypted())
         return Fail(SocketError::kInvalidState, true);
     m_lastTLSError = String();
     s->startClientEncryption();
 }
 
-void SSLSocket::Attach(QSslSocket& socket) {
-    QSslSocket* s = &socket;
+void SSLSocket::Attach(QTcpSocket& socket) {
+    auto* s = qobject_cast<QSslSocket*>(&socket);
+    if (!s) return TCPSocket::Attach(socket);
     // Connected ahead of the base's handler, which ends the connection.
     QObject::connect(s, &QAbstractSocket::errorOccurred, Context(),
                      [this, s](QAbstractSocket::SocketError e) {

@@ -46,9 +46,10 @@ public:
 protected:
     virtual void Event_Encrypted();
 
-    void StartConnection(QSslSocket& socket) override;
-    bool ConnectionReady(QSslSocket& socket) const override;
-    void Attach(QSslSocket& socket) override;
+    bool MayUseTLS() const override { return true; }
+    void StartConnection(QTcpSocket& socket) override;
+    bool ConnectionReady(QTcpSocket& socket) const override;
+    void Attach(QTcpSocket& socket) override;
 
 private:
     Boolean m_secure = false;

@@ -46,14 +46,15 @@ void TCPSocket::Connect() {
     m_lastErrorCode = 0;
     if (m_port < 1 || m_port > 65535) return Fail(SocketError::kInvalidPort, true);
     if (m_address.empty()) return Fail(SocketError::kNameResolution, true);
-    m_socket = new QSslSocket();
+    m_socket = MayUseTLS() ? new QSslSocket() : new QTcpSocket();
     m_socket->setProxy(QNetworkProxy::NoProxy);
     Attach(*m_socket);
     StartConnection(*m_socket);
 }
 
-void TCPSocket::Attach(QSslSocket& socket) {
-    QSslSocket* s = &socket;
+void TCPSocket::Attach(QTcpSocket& socket) {
+    QTcpSocket* s = &socket;
+    QSslSocket* tls = qobject_cast<QSslSocket*>(s);
     QObject* ctx = m_context.get();
     QObject::connect(s, &QAbstractSocket::connected, ctx, [this, s] {
         if (s == m_socket && ConnectionReady(*s)) OnConnected();
@@ -61,11 +62,12 @@ void TCPSocket::Attach(QSslSocket& socket) {
     QObject::connect(s, &QIODevice::readyRead, ctx, [this, s] {
         if (s == m_socket) OnReadyRead();
     });
-    auto written = [this, s] {
-        if (s == m_socket && s->bytesToWrite() == 0 && s->encryptedBytesToWrite() == 0) OnAllWritten();
+    auto written = [this, s, tls] {
+        if (s == m_socket && s->bytesToWrite() == 0 && (!tls || tls->encryptedBytesToWrite() == 0))
+            OnAllWritten();
     };
     QObject::connect(s, &QIODevice::bytesWritten, ctx, written);
-    QObject::connect(s, &QSslSocket::encryptedBytesWritten, ctx, written);
+    if (tls) QObject::connect(tls, &QSslSocket::encryptedBytesWritten, ctx, written);
     QObject::connect(s, &QAbstractSocket::errorOccurred, ctx, [this, s](QAbstractSocket::SocketError e) {
         if (s != m_socket) return;
         // Bytes that arrived just before the peer closed are delivered first.
@@ -82,12 +84,12 @@ void TCPSocket::Attach(QSslSocket& socket) {
     });
 }
 
-void TCPSocket::StartConnection(QSslSocket& socket) {
+void TCPSocket::StartConnection(QTcpSocket& socket) {
     socket.connectToHost(QString::fromUtf8(m_address.data(), static_cast<qsizetype>(m_address.size())),
                          static_cast<quint16>(m_port));
 }
 
-bool TCPSocket::ConnectionReady(QSslSocket&) const {
+bool TCPSocket::ConnectionReady(QTcpSocket&) const {
     return true;
 }
 
@@ -98,7 +100,7 @@ void TCPSocket::Close() {
 
 void TCPSocket::ReleaseSocket() {
     if (!m_socket) return;
-    QSslSocket* s = m_socket;
+    QTcpSocket* s = m_socket;
     m_socket = nullptr;
     QObject::disconnect(s, nullptr, m_context.get(), nullptr);
     s->abort();

@@ -14,7 +14,7 @@
 #include <memory>
 
 class QObject;
-class QSslSocket;
+class QTcpSocket;
 
 namespace fw {
 
@@ -76,11 +76,13 @@ protected:
     // A context object living as long as this socket, for timers and queued calls.
     QObject* Context() const { return m_context.get(); }
 
-    // How the connection is made; SSLSocket overrides these.
-    virtual void StartConnection(QSslSocket& socket);
-    virtual bool ConnectionReady(QSslSocket& socket) const;
-    virtual void Attach(QSslSocket& socket);
-    QSslSocket* Socket() const { return m_socket; }
+    // How the connection is made; SSLSocket overrides these. A connection that
+    // may need TLS runs on a QSslSocket, any other on a plain QTcpSocket.
+    virtual bool MayUseTLS() const { return false; }
+    virtual void StartConnection(QTcpSocket& socket);
+    virtual bool ConnectionReady(QTcpSocket& socket) const;
+    virtual void Attach(QTcpSocket& socket);
+    QTcpSocket* Socket() const { return m_socket; }
 
 private:
     void ReleaseSocket();
@@ -88,7 +90,7 @@ private:
     Integer m_port = 0;
     Integer m_lastErrorCode = 0;
     UInt64 m_generation = 0; // changes whenever a connection starts or is closed
-    QSslSocket* m_socket = nullptr;
+    QTcpSocket* m_socket = nullptr;
     std::unique_ptr<QObject> m_context;
     std::shared_ptr<char> m_alive;
 };
