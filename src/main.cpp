@@ -1,14 +1,13 @@
 // Start-up only: the application shell builds everything else.
 #include "framework/gui/Application.h"
+#include "framework/gui/GuiApplication.h"
 #include "framework/gui/Window.h"
-
-#include <QApplication>
 
 int main(int argc, char** argv) {
     // Prefer X11 (windows can be placed and the pointer read), then Wayland,
     // then offscreen, unless a platform was chosen explicitly.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland;offscreen");
-    QApplication qapp(argc, argv);
+    fw::GuiApplication qapp(argc, argv);
     fw::Integer code = 0;
     {
         fw::Application app;

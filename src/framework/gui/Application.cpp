@@ -7,6 +7,8 @@
 #include "framework/core/DebugLog.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Unhandled.h"
+#include "framework/threads/SleepCurrentThread.h"
+#include "framework/threads/Thread.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -112,11 +114,12 @@ String Application::ExecutableFile() const {
     return String(QCoreApplication::applicationFilePath().toStdString());
 }
 
+void Application::YieldToNextThread() {
+    Thread::YieldToNext();
+}
+
 void Application::SleepCurrentThread(Integer ms) {
-    if (ms <= 0) return;
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    fw::SleepCurrentThread(ms);
 }
 
 void Application::RaiseEnableMenuItems() {

@@ -48,7 +48,10 @@ public:
     void LongVersion(const String& v) { m_longVersion = v; }
     // Path of the running executable.
     String ExecutableFile() const;
-    // Waits `ms` milliseconds running timers, sockets and other events but no user input.
+    // Lets the other cooperative threads run (one slice each from the main flow).
+    void YieldToNextThread();
+    // A thread sleeps by yielding; the main flow waits `ms` milliseconds running
+    // timers, sockets and threads but taking no user input.
     void SleepCurrentThread(Integer ms);
 
     // Events.

@@ -51,6 +51,7 @@ private:
 void Control::Close() {
     if (m_closed) return;
     m_closed = true;
+    m_life.reset();
     Guarded([this] { Event_Close(); });
     if (m_window) {
         m_window->RemoveControl(this);

@@ -6,6 +6,7 @@
 #include "framework/core/String.h"
 
 #include <functional>
+#include <memory>
 
 namespace fw {
 
@@ -30,6 +31,8 @@ public:
     // once the current event has been handled.
     virtual void Close();
     Boolean IsClosed() const { return m_closed; }
+    // Expires when the control closes or is deleted (for holders that outlive it).
+    std::weak_ptr<void> LifeToken() const { return m_life; }
 
     // Menu handlers bound by this control; they apply while it has the focus.
     MenuHandlerTable& MenuHandlers();
@@ -55,6 +58,7 @@ private:
     Integer m_index = -1;
     fw::Window* m_window = nullptr;
     MenuHandlerTable* m_menuHandlers = nullptr;
+    std::shared_ptr<void> m_life = std::make_shared<int>(0);
     bool m_opened = false;
     bool m_closed = false;
 };

@@ -6,7 +6,7 @@
 
 namespace fw {
 
-PushButton::PushButton(ControlParent parent) : RectControl(parent, new QPushButton) {
+PushButton::PushButton(ControlParent parent) : TextControl(parent, new QPushButton) {
     Width(80);
     Height(20);
     QObject::connect(Button(), &QPushButton::clicked, Button(), [this] { Push(); });

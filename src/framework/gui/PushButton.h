@@ -1,13 +1,13 @@
 #pragma once
 // fw::PushButton: a push button. The default button is pressed by Return and
 // Enter, the cancel button by Escape and Ctrl+. (see WindowWidget).
-#include "RectControl.h"
+#include "TextControl.h"
 
 class QPushButton;
 
 namespace fw {
 
-class PushButton : public RectControl {
+class PushButton : public TextControl {
 public:
     explicit PushButton(ControlParent parent);
 

@@ -2,6 +2,7 @@
 
 #include "AnchorLayout.h"
 #include "Keyboard.h"
+#include "MouseCursor.h"
 #include "Window.h"
 #include "framework/core/Unhandled.h"
 
@@ -280,6 +281,7 @@ void RectControl::HelpTag(const String& text) {
 
 void RectControl::MouseCursor(std::shared_ptr<fw::MouseCursor> cursor) {
     m_cursor = std::move(cursor);
+    if (QWidget* w = InputWidget()) fw::MouseCursor::Apply(w, m_cursor);
 }
 
 void RectControl::SetFocus() {

@@ -1,0 +1,12 @@
+#pragma once
+// fw::SelectFolderDialog: choose a folder.
+#include "FileDialog.h"
+
+namespace fw {
+
+class SelectFolderDialog : public FileDialog {
+protected:
+    void Configure(QFileDialog& d) const override;
+};
+
+} // namespace fw

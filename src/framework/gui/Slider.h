@@ -1,0 +1,37 @@
+#pragma once
+// fw::Slider: a slider. Value is kept within Minimum...Maximum; ValueChanged
+// follows every change of the value, by the user or by code. With LiveScroll
+// off, a drag reports its value once, when it ends.
+#include "RectControl.h"
+
+class QSlider;
+
+namespace fw {
+
+class Slider : public RectControl {
+public:
+    explicit Slider(ControlParent parent);
+
+    Integer Minimum() const;
+    void Minimum(Integer v);
+    Integer Maximum() const;
+    void Maximum(Integer v);
+    Integer Value() const;
+    void Value(Integer v);
+    Integer LineStep() const;
+    void LineStep(Integer v);
+    Integer PageStep() const;
+    void PageStep(Integer v);
+    Boolean LiveScroll() const;
+    void LiveScroll(Boolean v);
+
+    std::function<void()> ValueChanged;
+
+protected:
+    virtual void Event_ValueChanged();
+
+private:
+    QSlider* Bar() const;
+};
+
+} // namespace fw
