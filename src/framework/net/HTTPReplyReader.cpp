@@ -36,7 +36,19 @@ bool ParseDecimal(std::string_view s, UInt64& out) {
 } // namespace
 
 void HTTPReplyReader::Reset() {
-    *this = HTTPReplyReader();
+    // Field by field, so that the buffers keep their capacity for the next reply.
+    m_state = State::StatusLine;
+    m_framing = Framing::None;
+    m_buffer.clear();
+    m_pos = 0;
+    m_headerBytes = 0;
+    m_source.clear();
+    m_status = 0;
+    m_headers = InternetHeaders();
+    m_contentLength = -1;
+    m_remaining = 0;
+    m_body.clear();
+    m_error = 0;
 }
 
 void HTTPReplyReader::Fail(Integer code) {
@@ -48,6 +60,15 @@ void HTTPReplyReader::Fail(Integer code) {
 
 void HTTPReplyReader::Feed(std::string_view bytes) {
     if (m_state == State::Complete || m_state == State::Failed) return;
+    if (m_state == State::Body && m_pos == m_buffer.size()) {
+        // Plain body bytes go straight to the body, without the parse buffer.
+        if (m_framing == Framing::UntilClose) return m_body.append(bytes), void();
+        const size_t take = static_cast<size_t>(std::min<UInt64>(bytes.size(), m_remaining));
+        m_body.append(bytes.substr(0, take));
+        m_remaining -= take;
+        if (m_remaining == 0) m_state = State::Complete;
+        return;
+    }
     m_buffer.append(bytes);
     Parse();
     if (m_pos > 0 && (m_pos == m_buffer.size() || m_pos > 64 * 1024)) {
@@ -56,32 +77,12 @@ void HTTPReplyReader::Feed(std::string_view bytes) {
     }
 }
 
-void HTTPReplyReader::Feed(std::string&& bytes) {
-    // Fast path: a body piece that needs no parsing becomes the body as it is.
-    const bool plainBody = m_state == State::Body && m_pos == m_buffer.size() && m_body.empty() &&
-                           (m_framing == Framing::UntilClose || bytes.size() <= m_remaining);
-    if (!plainBody) return Feed(std::string_view(bytes));
-    m_buffer.clear();
-    m_pos = 0;
-    if (m_framing == Framing::Length) {
-        m_remaining -= bytes.size();
-        if (m_remaining == 0) m_state = State::Complete;
-    }
-    m_body = std::move(bytes);
-}
-
 void HTTPReplyReader::End() {
     if (m_state == State::Complete || m_state == State::Failed) return;
     if (m_state == State::Body && m_framing == Framing::UntilClose)
         m_state = State::Complete;
     else
         Fail(SocketError::kLostConnection);
-}
-
-std::string HTTPReplyReader::TakeBody() {
-    std::string out;
-    out.swap(m_body);
-    return out;
 }
 
 bool HTTPReplyReader::NextLine(std::string& line) {

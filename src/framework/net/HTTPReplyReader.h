@@ -15,7 +15,6 @@ class HTTPReplyReader {
 public:
     void Reset();
     void Feed(std::string_view bytes);
-    void Feed(std::string&& bytes); // may take the bytes over whole
     void End();
 
     Boolean HeadersComplete() const { return m_state > State::Headers; }
@@ -24,8 +23,9 @@ public:
     // The body length the headers announce, -1 when unknown.
     Int64 ContentLength() const { return m_contentLength; }
 
-    // Body bytes decoded since the last call.
-    std::string TakeBody();
+    // Body bytes decoded since the last DiscardBody.
+    std::string_view Body() const { return m_body; }
+    void DiscardBody() { m_body.clear(); }
     Boolean Complete() const { return m_state == State::Complete; }
     Integer ErrorCode() const { return m_error; }
 

@@ -143,20 +143,20 @@ void HTTPSocket::OnAllWritten() {
     Raise([&] { Event_SendProgress(sent, 0); });
 }
 
-std::string HTTPSocket::ReadAllBytes() {
-    std::string bytes;
-    if (QTcpSocket* s = Socket()) {
-        bytes.resize(static_cast<size_t>(s->bytesAvailable()));
-        const qint64 n = s->read(bytes.data(), static_cast<qint64>(bytes.size()));
-        bytes.resize(static_cast<size_t>(std::max<qint64>(n, 0)));
-    }
-    return bytes;
+void HTTPSocket::FeedAvailableBytes() {
+    QTcpSocket* s = Socket();
+    if (!s) return;
+    // One buffer serves every read of every request; it only grows.
+    const size_t available = static_cast<size_t>(s->bytesAvailable());
+    if (m_readBuffer.size() < available) m_readBuffer.resize(available);
+    const qint64 n = s->read(m_readBuffer.data(), static_cast<qint64>(available));
+    if (n > 0) m_reader.Feed(std::string_view(m_readBuffer.data(), static_cast<size_t>(n)));
 }
 
 void HTTPSocket::OnReadyRead() {
     if (!m_active) return;
     Touch();
-    m_reader.Feed(ReadAllBytes());
+    FeedAvailableBytes();
     Process();
 }
 
@@ -164,7 +164,7 @@ void HTTPSocket::OnSocketError(Integer code) {
     if (!m_active) return;
     if (code ==
         SocketError::kLostConnection) { // the peer closed: the reader decides whether the reply is whole
-        m_reader.Feed(ReadAllBytes());
+        FeedAvailableBytes();
         m_reader.End();
         Process();
         return;
@@ -178,11 +178,15 @@ void HTTPSocket::Process() {
         m_headersRaised = true;
         const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
         if (limit > 0 && m_reader.ContentLength() > limit) return FailRequest(SocketError::kOpenConnection);
+        // Room for the announced body, up to a sane size: the announcement is the peer's word only.
+        if (!m_file && m_reader.ContentLength() > 0)
+            m_content.reserve(
+                static_cast<size_t>(std::min<Int64>(m_reader.ContentLength(), 8 * 1024 * 1024)));
         const InternetHeaders headers = m_reader.Headers();
         const Integer status = m_reader.Status();
         if (!Raise([&] { Event_HeadersReceived(headers, status); }) || request != m_request) return;
     }
-    std::string body = m_reader.TakeBody();
+    const std::string_view body = m_reader.Body();
     if (!body.empty()) {
         m_received += static_cast<Int64>(body.size());
         const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
@@ -191,15 +195,17 @@ void HTTPSocket::Process() {
             if (m_file->write(body.data(), static_cast<qint64>(body.size())) !=
                 static_cast<qint64>(body.size()))
                 return FailRequest(SocketError::kOpenConnection);
-        } else if (m_content.empty()) {
-            m_content = body;
         } else {
-            m_content += body;
+            m_content.append(body);
         }
         const Int64 total = std::max<Int64>(m_reader.ContentLength(), 0);
         const Int64 received = m_received;
-        const String newData(std::move(body));
-        if (!Raise([&] { Event_ReceiveProgress(received, total, newData); }) || request != m_request) return;
+        String newData(std::move(m_spareData));
+        newData.bytes().assign(body);
+        m_reader.DiscardBody();
+        if (!Raise([&] { Event_ReceiveProgress(received, total, newData); })) return;
+        Recycle(newData, m_spareData.bytes());
+        if (request != m_request) return;
     }
     if (m_reader.ErrorCode() != 0) return FailRequest(m_reader.ErrorCode());
     if (m_reader.Complete()) Finish();
@@ -212,13 +218,22 @@ void HTTPSocket::Finish() {
     const bool toFile = m_file != nullptr;
     const FolderItem fileItem = m_fileItem;
     if (toFile && !m_file->flush()) return FailRequest(SocketError::kOpenConnection);
-    const String content(std::move(m_content));
+    String content(std::move(m_content));
     m_content = std::string();
     EndRequest();
-    if (toFile)
-        Raise([&] { Event_DownloadComplete(url, status, headers, fileItem); });
-    else
-        Raise([&] { Event_PageReceived(url, status, headers, content); });
+    if (toFile) return Raise([&] { Event_DownloadComplete(url, status, headers, fileItem); }), void();
+    if (!Raise([&] { Event_PageReceived(url, status, headers, content); })) return;
+    Recycle(content, m_content);
+}
+
+// Buffers handed to an event are ours again once the handler has returned; the
+// next reply reuses them. Allocating and freeing a page-sized buffer for every
+// request makes the allocator return and re-fetch memory from the system each
+// time, which costs more than the request itself.
+void HTTPSocket::Recycle(String& used, std::string& spare) {
+    if (!spare.empty() || spare.capacity() >= used.bytes().capacity()) return;
+    used.bytes().clear();
+    spare.swap(used.bytes());
 }
 
 void HTTPSocket::FailRequest(Integer code) {

@@ -93,7 +93,8 @@ private:
     void Process(); // acts on what the reader has after new bytes or the end
     void Finish();
     void Touch(); // notes activity for the idle timer
-    std::string ReadAllBytes();
+    void FeedAvailableBytes();
+    static void Recycle(String& used, std::string& spare);
 
     struct Header {
         String name;
@@ -112,6 +113,8 @@ private:
     HTTPReplyReader m_reader;
     bool m_headersRaised = false;
     std::string m_content;
+    std::string m_readBuffer;
+    String m_spareData;
     Int64 m_received = 0;
     Int64 m_sent = 0;
     FolderItem m_fileItem;

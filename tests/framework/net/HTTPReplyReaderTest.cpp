@@ -21,10 +21,11 @@ Outcome Read(const std::string& reply, size_t step, bool close) {
     if (step == 0) step = reply.size() ? reply.size() : 1;
     for (size_t i = 0; i < reply.size(); i += step) {
         r.Feed(std::string_view(reply).substr(i, step));
-        o.body += r.TakeBody();
+        o.body += r.Body();
+        r.DiscardBody();
     }
     if (close) r.End();
-    o.body += r.TakeBody();
+    o.body += r.Body();
     o.complete = r.Complete();
     o.error = r.ErrorCode();
     o.status = r.Status();
