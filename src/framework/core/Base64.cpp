@@ -20,24 +20,25 @@ constexpr auto kDecode = MakeDecodeTable();
 
 String EncodeBase64(const String& bytes, Integer lineLength) {
     const std::string& in = bytes.str();
-    const size_t encoded = (in.size() + 2) / 3 * 4;
-    const size_t perLine = lineLength > 0 ? static_cast<size_t>(lineLength) : 0;
-    std::string out;
-    out.reserve(encoded + (perLine ? encoded / perLine : 0));
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const size_t chars = (in.size() + 2) / 3 * 4;
+    const size_t perLine = lineLength > 0 ? static_cast<size_t>(lineLength) : chars;
+    const size_t lines = chars == 0 ? 0 : (chars + perLine - 1) / perLine;
+    // One buffer, written once: line ends are pre-filled and stepped over.
+    std::string out(chars + (lines ? lines - 1 : 0), '\n');
+    char* o = out.data();
     size_t column = 0;
     auto put = [&](char c) {
-        if (perLine && column == perLine) {
-            out.push_back('\n');
+        if (column == perLine) {
+            ++o;
             column = 0;
         }
-        out.push_back(c);
+        *o++ = c;
         ++column;
     };
     size_t i = 0;
     for (; i + 3 <= in.size(); i += 3) {
-        const uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(in[i])) << 16 |
-                           static_cast<uint32_t>(static_cast<unsigned char>(in[i + 1])) << 8 |
-                           static_cast<unsigned char>(in[i + 2]);
+        const uint32_t v = uint32_t{p[i]} << 16 | uint32_t{p[i + 1]} << 8 | p[i + 2];
         put(kAlphabet[v >> 18]);
         put(kAlphabet[(v >> 12) & 63]);
         put(kAlphabet[(v >> 6) & 63]);
@@ -45,8 +46,7 @@ String EncodeBase64(const String& bytes, Integer lineLength) {
     }
     const size_t rest = in.size() - i;
     if (rest > 0) {
-        uint32_t v = static_cast<uint32_t>(static_cast<unsigned char>(in[i])) << 16;
-        if (rest == 2) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[i + 1])) << 8;
+        const uint32_t v = uint32_t{p[i]} << 16 | (rest == 2 ? uint32_t{p[i + 1]} << 8 : 0);
         put(kAlphabet[v >> 18]);
         put(kAlphabet[(v >> 12) & 63]);
         put(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');

@@ -132,7 +132,7 @@ int UnitSize(Integer code) {
 }
 
 // Runs iconv over the whole input. On an unconvertible sequence calls
-// onBad(out) and skips `skip` input bytes.
+// onBad(out) and skips `skip` input bytes (0: gives up, answering false).
 template <class OnBad>
 bool RunIconv(iconv_t cd, std::string_view in, size_t skip, std::string& out, OnBad onBad) {
     char* src = const_cast<char*>(in.data());
@@ -147,6 +147,7 @@ bool RunIconv(iconv_t cd, std::string_view in, size_t skip, std::string& out, On
         if (errno == E2BIG) continue;
         if (errno == EILSEQ || errno == EINVAL) {
             onBad(out);
+            if (skip == 0) return false;
             const size_t n = std::min(skip, srcLeft);
             src += n;
             srcLeft -= n;
@@ -269,6 +270,18 @@ String ConvertEncoding(const String& s, const Ref<TextEncoding>& to) {
     if (!from || from->Code() == target) return Tagged(s.str(), target);
     if (IsAsciiCompatible(from->Code()) && IsAsciiCompatible(target) && utf8::IsAscii(s.str()))
         return Tagged(s.str(), target);
+    // Common case: iconv converts the whole text directly; only text with bad
+    // or unmappable characters takes the slower per-character path.
+    {
+        Iconv cd(to->IconvName().c_str(), from->IconvName().c_str());
+        std::string out;
+        bool clean = cd.ok();
+        if (clean) {
+            out.reserve(s.size() + s.size() / 2);
+            clean = RunIconv(cd.get(), s.str(), 0, out, [&](std::string&) { clean = false; }) && clean;
+        }
+        if (clean) return Tagged(std::move(out), target);
+    }
     return Tagged(Encode(Decode(s.str(), *from), *to), target);
 }
 

@@ -29,7 +29,8 @@ Number FromDouble(Double d) {
 // A text that is wholly one number ("12", "-3.5", "1e3"), read exactly when
 // it is an integer that fits in 64 bits.
 Number WhollyNumber(std::string_view s) {
-    if (s.empty()) return {};
+    // Most texts are not numbers: reject them before parsing.
+    if (s.empty() || !((s[0] >= '0' && s[0] <= '9') || s[0] == '-' || s[0] == '.')) return {};
     const char* b = s.data();
     const char* e = s.data() + s.size();
     Int64 i = 0;
@@ -206,7 +207,7 @@ Number ReadNumber(const Variant& v) {
     case Variant::TypeDouble:
         return FromDouble(v.DoubleValue());
     case Variant::TypeString:
-        return WhollyNumber(v.StringValue().str());
+        return WhollyNumber(v.TextView());
     default:
         return {};
     }
@@ -222,8 +223,8 @@ bool Variant::Equal(const Variant& a, const Variant& b, bool ignoreCase) {
     const Number na = ReadNumber(a), nb = ReadNumber(b);
     if (na.ok && nb.ok) return na.integral && nb.integral ? na.i == nb.i : na.d == nb.d;
     if (a.IsNumeric() || b.IsNumeric()) return false; // a number and a text that is none
-    const String sa = a.StringValue(), sb = b.StringValue();
-    return ignoreCase ? sa == sb : sa.ExactEquals(sb);
+    const std::string_view sa = a.TextView(), sb = b.TextView();
+    return ignoreCase ? String::Compare(sa, sb) == 0 : sa == sb;
 }
 
 size_t Variant::KeyHash() const {
@@ -232,7 +233,7 @@ size_t Variant::KeyHash() const {
     if (const Date* d = std::get_if<Date>(&m_v)) return std::hash<Double>()(d->TotalSeconds()) ^ 0x5A5A;
     const Number n = ReadNumber(*this);
     if (n.ok) return n.integral ? std::hash<Int64>()(n.i) : std::hash<Double>()(n.d);
-    return String::FoldedHash(StringValue().str());
+    return String::FoldedHash(TextView());
 }
 
 } // namespace fw

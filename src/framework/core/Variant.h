@@ -80,6 +80,11 @@ public:
     // public base of the class it was stored as.
     template <class T> Ref<T> ObjectValue() const;
     template <class T> bool IsA() const;
+    // The text of a String value (empty for other kinds).
+    std::string_view TextView() const {
+        const String* s = std::get_if<String>(&m_v);
+        return s ? std::string_view(s->str()) : std::string_view();
+    }
     // Address of the object (identity), null when the value is not one.
     const void* ObjectAddress() const;
 
