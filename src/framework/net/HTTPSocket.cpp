@@ -162,8 +162,8 @@ void HTTPSocket::OnReadyRead() {
 
 void HTTPSocket::OnSocketError(Integer code) {
     if (!m_active) return;
-    if (code ==
-        SocketError::kLostConnection) { // the peer closed: the reader decides whether the reply is whole
+    // The peer closed: the reader decides whether the reply was whole.
+    if (code == SocketError::kLostConnection) {
         FeedAvailableBytes();
         m_reader.End();
         Process();
