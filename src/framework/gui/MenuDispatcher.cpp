@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace fw {
 
@@ -56,10 +57,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
         auto* ke = static_cast<QKeyEvent*>(e);
-        // Qt offers a propagating key press to each parent in turn: act once.
-        if (ke == m_last && ke->timestamp() == m_lastTime) return false;
+        // Qt offers a key press nobody accepted to each parent in turn: act once.
+        auto* w = static_cast<QWidget*>(watched);
+        if (ke == m_last && ke->timestamp() == m_lastTime && m_lastReceiver && w != m_lastReceiver &&
+            w->isAncestorOf(m_lastReceiver))
+            return false;
         m_last = ke;
         m_lastTime = ke->timestamp();
+        m_lastReceiver = w;
         // Dialogs that are not framework windows (file, colour pickers) keep their keys.
         if (QWidget* modal = QApplication::activeModalWidget())
             if (!dynamic_cast<WindowWidget*>(modal)) return false;
@@ -69,6 +74,7 @@ protected:
 private:
     const QKeyEvent* m_last = nullptr;
     quint64 m_lastTime = 0;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 } // namespace

@@ -9,10 +9,10 @@
 
 #include <QPointer>
 #include <QRect>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
-class QWidget;
 class QEvent;
 class QFont;
 

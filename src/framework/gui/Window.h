@@ -9,6 +9,7 @@
 // the Close event, hides the window and deletes it once the current event has
 // been handled; a pointer to a closed window stays valid until then.
 #include "MenuHandlerTable.h"
+#include "WindowWidget.h"
 #include "framework/core/Color.h"
 #include "framework/core/String.h"
 
