@@ -7,6 +7,7 @@ struct Addresses {
     fw::String webSite = kDefaultWebSite;
     fw::String webService = kDefaultWebService;
     fw::String supportEmail = kDefaultSupportEmail;
+    fw::String packageInfo = kCopyright;
 };
 
 Addresses& Current() {
@@ -48,6 +49,13 @@ fw::String SupportPage() {
 }
 fw::String TroubleshootingPage() {
     return WebSite() + "/techsupport.php";
+}
+
+fw::String PackageInfo() {
+    return Current().packageInfo;
+}
+void PackageInfo(const fw::String& text) {
+    Current().packageInfo = text;
 }
 
 void ResetToDefaults() {

@@ -33,6 +33,10 @@ fw::String ProductsPage();        // "/products.php"
 fw::String SupportPage();         // "/support/"
 fw::String TroubleshootingPage(); // "/techsupport.php"
 
+// The bundle's package information text (its copyright line); may be empty.
+fw::String PackageInfo();
+void PackageInfo(const fw::String& text);
+
 // Puts every address back to its default.
 void ResetToDefaults();
 
