@@ -130,11 +130,12 @@ QColor Graphics::PenColor() const {
     return ToQColor(m_foreColor);
 }
 
+// An unclipped graphics follows its surface (a canvas grows with its control).
 Integer Graphics::Width() const {
-    return m_width;
+    return !m_clipped && m_surface ? m_surface->Width() : m_width;
 }
 Integer Graphics::Height() const {
-    return m_height;
+    return !m_clipped && m_surface ? m_surface->Height() : m_height;
 }
 
 void Graphics::Paint(const std::function<void(QPainter&)>& f) {
@@ -402,7 +403,7 @@ void Graphics::DrawCautionIcon(Integer x, Integer y) {
 
 Color Graphics::Pixel(Integer x, Integer y) {
     if (!m_surface || !m_surface->Image()) return Color(0);
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return Color(0);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return Color(0);
     QImage* img = m_surface->Image();
     int ix = x + m_originX, iy = y + m_originY;
     if (ix < 0 || iy < 0 || ix >= img->width() || iy >= img->height()) return Color(0);
@@ -414,7 +415,7 @@ Color Graphics::Pixel(Integer x, Integer y) {
 }
 
 void Graphics::Pixel(Integer x, Integer y, Color c) {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
     Color saved = m_foreColor;
     Integer pw = m_penWidth, ph = m_penHeight;
     m_foreColor = c;
