@@ -1,6 +1,7 @@
 #include "support/Math.h"
 #include "support/StringFunctions.h"
 #include "support/StringUtils.h"
+#include "support/XSLsamples.h"
 #include "support/mServer.h"
 #include "support/mURLs.h"
 
@@ -157,4 +158,20 @@ TEST(MathAndServer, RoundIntDownAndSocketTexts) {
     EXPECT_EQ(mServer::ReturnSocketError(10002).str(), "Excluded by filter");
     EXPECT_EQ(mServer::ReturnSocketError(104).str(), "104");
     EXPECT_EQ(mServer::ReturnSocketError(-1).str(), "-1");
+}
+
+TEST(XSLsamples, XmlCleanIndentsAnIdentityCopy) {
+    fw::XmlDocument doc(
+        "<results a=\"1\"><header>Keyword</header><!--note--><result><rank>3</rank></result></results>");
+    fw::String before = doc.ToString();
+    fw::String out = XSLsamples::xmlclean(doc);
+    EXPECT_EQ(out.EncodingCode(), fw::String::kEncodingUTF8);
+    EXPECT_NE(
+        fw::InStr(
+            out,
+            "<results a=\"1\">\n  <header>Keyword</header>\n  <!--note-->\n  <result>\n    <rank>3</rank>"),
+        0)
+        << out.str();
+    EXPECT_NE(fw::InStr(out, "encoding=\"UTF-8\""), 0);
+    EXPECT_TRUE(doc.ToString().ExactEquals(before));
 }
