@@ -29,6 +29,17 @@ fw::Ref<fw::Picture> PictureMBS::CombinePictureWithMask() const {
     return fw::Picture::FromImage(m_image);
 }
 
+fw::Ref<fw::Picture> ScaleMBS(const std::shared_ptr<fw::Picture>& picture, fw::Integer width,
+                              fw::Integer height, fw::Boolean antiAlias, fw::Integer) {
+    if (!picture || width < 1 || height < 1) return nullptr;
+    const Qt::TransformationMode mode = antiAlias ? Qt::SmoothTransformation : Qt::FastTransformation;
+    return fw::Picture::FromImage(picture->ToImage().scaled(width, height, Qt::IgnoreAspectRatio, mode));
+}
+
+fw::Ref<fw::Picture> StringtoPictureMBS(const std::string& data, const fw::String&, const fw::String&) {
+    return fw::Picture::FromData(data);
+}
+
 fw::Ref<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double) {
     return Read(path, "png", false);
 }

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace pluginkit {
@@ -33,6 +34,15 @@ fw::Ref<PictureMBS> OpenAsPNGMBS(const fw::String& path, fw::Double gamma = 0);
 // The TIFF picture in the file, or nil. With headerOnly the picture has the
 // file's size and no pixels read (all transparent).
 fw::Ref<PictureMBS> OpenAsTiffMBS(const fw::String& path, fw::Boolean headerOnly = false);
+
+// A smaller or larger copy of `picture` (its mask scaled alike), smooth when
+// antiAlias; nil for a nil picture or a size below 1. yieldTicks is not used.
+fw::Ref<fw::Picture> ScaleMBS(const std::shared_ptr<fw::Picture>& picture, fw::Integer width,
+                              fw::Integer height, fw::Boolean antiAlias = true, fw::Integer yieldTicks = 0);
+// The picture held in file data (any supported format), or nil. The name and
+// MIME type are hints and not needed.
+fw::Ref<fw::Picture> StringtoPictureMBS(const std::string& data, const fw::String& name = fw::String(),
+                                        const fw::String& mimeType = fw::String());
 
 // File references (anything with a NativePath()).
 template <class File, class = decltype(std::declval<const File&>().NativePath())>

@@ -52,6 +52,26 @@ TEST(PictureMBS, PngAndTiffKeepTheirTransparencyAsMask) {
     EXPECT_EQ(header->Height(), 1);
 }
 
+TEST(PictureMBS, ScaleKeepsTheMaskAndDecodesFileData) {
+    auto p = fw::Picture::New(4, 2, 32);
+    p->Graphics()->ForeColor(fw::Color(0x000000));
+    p->Graphics()->FillRect(0, 0, 2, 2);
+    p->Mask()->Graphics()->ForeColor(fw::Color(0xFFFFFF));
+    p->Mask()->Graphics()->FillRect(2, 0, 2, 2);
+    auto half = pluginkit::ScaleMBS(p, 2, 1, false, 0);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->Width(), 2);
+    EXPECT_EQ(half->Graphics()->Pixel(0, 0).Value(), 0x000000u);
+    ASSERT_TRUE(half->HasMask());
+    EXPECT_EQ(half->Mask()->Graphics()->Pixel(1, 0).Value(), 0xFFFFFFu);
+    EXPECT_FALSE(pluginkit::ScaleMBS(p, 0, 1));
+
+    auto decoded = pluginkit::StringtoPictureMBS(p->Encode("JPEG"), "thumb.jpg", "image/jpeg");
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Width(), 4);
+    EXPECT_FALSE(pluginkit::StringtoPictureMBS("junk"));
+}
+
 TEST(ApplicationMBS, NameComesFromTheApplication) {
     QCoreApplication::setApplicationName("Named App");
     EXPECT_TRUE(pluginkit::ApplicationNameMBS().ExactEquals("Named App"));

@@ -1,5 +1,7 @@
 #include "framework/gui/Font.h"
 
+#include "framework/core/Numbers.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -74,7 +76,7 @@ Integer Font::DefaultSize(const String& name) {
 
 QFont Font::Resolve(const String& name, Double size, Boolean bold, Boolean italic, Boolean underline) {
     QFont font(FamilyFor(name));
-    int px = size > 0 ? static_cast<int>(std::lround(size)) : DefaultSize(name);
+    int px = size > 0 ? ToInteger(size) : DefaultSize(name);
     font.setPixelSize(px < 1 ? 1 : px);
     font.setBold(bold);
     font.setItalic(italic);

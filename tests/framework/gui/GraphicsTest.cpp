@@ -3,6 +3,7 @@
 
 #include "framework/gui/Font.h"
 #include "framework/gui/Graphics.h"
+#include "framework/gui/GraphicsRecorder.h"
 #include "framework/gui/Picture.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,22 @@ TEST(Fonts, MeasureAt72DpiWithPinnedAndSubstitutedFamilies) {
     // Unknown families fall back to the pinned one.
     EXPECT_EQ(fw::Font::FamilyFor("No Such Family"), QString("DejaVu Sans"));
     EXPECT_EQ(fw::Font::FamilyFor("times new roman"), QString("Liberation Serif"));
+}
+
+TEST(GraphicsRecorder, KeepsCallsAsDataWithTheSettingsInForce) {
+    fw::GraphicsRecorder g(100, 50);
+    g.ForeColor(Color(0xFF0000));
+    g.FillRect(0, 0, 10, 5);
+    g.PenWidth(2);
+    g.DrawLine(1, 2, 3, 4);
+    g.TextFont("SmallSystem");
+    g.DrawString("Hi", 5, 12, 40, true);
+    EXPECT_EQ(g.Width(), 100);
+    EXPECT_GT(g.StringWidth("Hi"), 0);
+    ASSERT_EQ(g.Calls().size(), 3u);
+    EXPECT_TRUE(g.Calls()[0].ExactEquals("FillRect 0,0,10,5 color=FF0000"));
+    EXPECT_TRUE(g.Calls()[1].ExactEquals("DrawLine 1,2,3,4 color=FF0000 pen=2x1"));
+    EXPECT_TRUE(g.Calls()[2].ExactEquals("DrawString \"Hi\" font=SmallSystem/0 5,12,40,1 color=FF0000"));
 }
 
 } // namespace
