@@ -8,6 +8,7 @@
 #include "framework/gui/GraphicsSurface.h"
 #include "framework/gui/Picture.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -157,6 +158,14 @@ void Canvas::Event_DoubleClick(Integer x, Integer y) {
     if (DoubleClick) DoubleClick(x, y);
 }
 
+Boolean Canvas::Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y) {
+    return ConstructContextualMenu ? ConstructContextualMenu(base, x, y) : false;
+}
+
+Boolean Canvas::Event_ContextualMenuAction(const MenuItem::Ptr& hitItem) {
+    return ContextualMenuAction ? ContextualMenuAction(hitItem) : false;
+}
+
 Boolean Canvas::Event_DragEnter(const Ref<DragItem>& obj, Integer action) {
     return DragEnter ? DragEnter(obj, action) : false;
 }
@@ -213,6 +222,16 @@ bool Canvas::FilterWidgetEvent(QEvent* e) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
         Guarded([&] { Event_DoubleClick(p.x(), p.y()); });
         return handled;
+    }
+    case QEvent::ContextMenu: {
+        const QPoint p = static_cast<QContextMenuEvent*>(e)->pos();
+        auto base = std::make_shared<MenuItem>();
+        Boolean show = false;
+        Guarded([&] { show = Event_ConstructContextualMenu(base, p.x(), p.y()); });
+        if (!show || base->Count() == 0) return show;
+        MenuItem::Ptr hit = base->PopUp();
+        if (hit) Guarded([&] { Event_ContextualMenuAction(hit); });
+        return true;
     }
     case QEvent::Wheel: {
         auto* we = static_cast<QWheelEvent*>(e);

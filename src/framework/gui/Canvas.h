@@ -13,6 +13,7 @@
 // (outside the canvas too); MouseWheel reports whole wheel steps, positive
 // down and right; a double click is a MouseDown followed by DoubleClick.
 #include "framework/core/Ref.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/RectControl.h"
 
 #include <functional>
@@ -65,6 +66,10 @@ public:
     std::function<void(fw::Graphics& g)> Paint;
     std::function<Boolean(Integer x, Integer y, Integer deltaX, Integer deltaY)> MouseWheel;
     std::function<void(Integer x, Integer y)> DoubleClick;
+    // A contextual click (right button or Menu key): fill `base` and answer
+    // true to show it at the pointer; the chosen item goes to ContextualMenuAction.
+    std::function<Boolean(const MenuItem::Ptr& base, Integer x, Integer y)> ConstructContextualMenu;
+    std::function<Boolean(const MenuItem::Ptr& hitItem)> ContextualMenuAction;
     std::function<Boolean(const Ref<DragItem>& obj, Integer action)> DragEnter;
     std::function<Boolean(Integer x, Integer y, const Ref<DragItem>& obj, Integer action)> DragOver;
     std::function<void(const Ref<DragItem>& obj, Integer action)> DragExit;
@@ -74,6 +79,8 @@ protected:
     virtual void Event_Paint(fw::Graphics& g);
     virtual Boolean Event_MouseWheel(Integer x, Integer y, Integer deltaX, Integer deltaY);
     virtual void Event_DoubleClick(Integer x, Integer y);
+    virtual Boolean Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y);
+    virtual Boolean Event_ContextualMenuAction(const MenuItem::Ptr& hitItem);
     virtual Boolean Event_DragEnter(const Ref<DragItem>& obj, Integer action);
     virtual Boolean Event_DragOver(Integer x, Integer y, const Ref<DragItem>& obj, Integer action);
     virtual void Event_DragExit(const Ref<DragItem>& obj, Integer action);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -167,6 +168,18 @@ TEST_F(CanvasTest, WheelReportsWholeStepsPositiveDownAndRight) {
     wheel(QPoint(0, 60));   // the other half
     wheel(QPoint(-120, 0)); // right
     EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{{0, 2}, {0, -1}, {1, 0}}));
+}
+
+TEST_F(CanvasTest, ContextualClickAsksForTheMenuAtItsPosition) {
+    std::vector<std::string> log;
+    canvas->ConstructContextualMenu = [&](const fw::MenuItem::Ptr& base, fw::Integer x, fw::Integer y) {
+        log.push_back("construct " + std::to_string(x) + "," + std::to_string(y) + " items " +
+                      std::to_string(base->Count()));
+        return false; // nothing to show
+    };
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(7, 8), canvas->Widget()->mapToGlobal(QPoint(7, 8)));
+    QCoreApplication::sendEvent(canvas->Widget(), &e);
+    EXPECT_EQ(log, (std::vector<std::string>{"construct 7,8 items 0"}));
 }
 
 } // namespace
