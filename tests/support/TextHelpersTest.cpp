@@ -175,3 +175,20 @@ TEST(XSLsamples, XmlCleanIndentsAnIdentityCopy) {
     EXPECT_NE(fw::InStr(out, "encoding=\"UTF-8\""), 0);
     EXPECT_TRUE(doc.ToString().ExactEquals(before));
 }
+
+TEST(mURLs, DebugLogLinesAreVerbatim) {
+    testing::internal::CaptureStderr();
+    mURLs::GetDomainName("http://h.com/a");
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log, "GetDomainName:http://h.com/a\n"
+                   "GoToRoot:http://h.com/a\n"
+                   "GoUpDirectory: http://h.com/a\n"
+                   "GetCurrentDirectoryName: http://h.com/\n"
+                   "GoUpDirectory-DONE: http://h.com/\n"
+                   "GoUpDirectory: http://h.com/\n"
+                   "GetCurrentDirectoryName: http://h.com\n"
+                   "GetCurrentDirectoryName: -DONEhttp://h.com\n"
+                   "GoUpDirectory-DONE: http://\n"
+                   "GotoRoot-DONE:http://\n"
+                   "GetDomainName:-DONEh.com/\n");
+}
