@@ -51,6 +51,10 @@ fw::String TroubleshootingPage() {
     return WebSite() + "/techsupport.php";
 }
 
+fw::Date BuildDate() {
+    return fw::Date(2009, 9, 21, 19, 18, 22);
+}
+
 fw::String PackageInfo() {
     return Current().packageInfo;
 }

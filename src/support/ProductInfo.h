@@ -2,6 +2,7 @@
 // The product's fixed identity and the maker's addresses. The addresses are
 // settings: the defaults below are used until the application (or a test)
 // sets other values at run time, e.g. from the preferences.
+#include "framework/core/Date.h"
 #include "framework/core/String.h"
 
 namespace ProductInfo {
@@ -32,6 +33,9 @@ void SupportEmail(const fw::String& address);
 fw::String ProductsPage();        // "/products.php"
 fw::String SupportPage();         // "/support/"
 fw::String TroubleshootingPage(); // "/techsupport.php"
+
+// The application's fixed build time, 2009-09-21 19:18:22 (a new date each call).
+fw::Date BuildDate();
 
 // The bundle's package information text (its copyright line); may be empty.
 fw::String PackageInfo();

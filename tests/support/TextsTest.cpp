@@ -92,3 +92,15 @@ TEST_F(Texts, PlaceholderReplacesTheFirstOccurrenceOnly) {
     EXPECT_EQ(msg.str(), "Would you like to open, http://a.example/^0 in your web browser?");
     EXPECT_EQ(fw::Replace(String("^0 and ^0"), "^0", "x").str(), "x and ^0");
 }
+
+TEST(ProductInfo, IdentityAndAddressSettings) {
+    EXPECT_EQ(std::string(ProductInfo::kBundleIdentifier), "com.brannicware.rankvane");
+    EXPECT_EQ(std::string(ProductInfo::kLongVersion), "2.0.1");
+    EXPECT_EQ(ProductInfo::BuildDate().TotalSeconds(), 3336405502.0);
+    EXPECT_EQ(ProductInfo::SupportEmail().str(), "support@brannic.example");
+    ProductInfo::WebSite("http://127.0.0.1:8080/");
+    EXPECT_EQ(ProductInfo::ProductsPage().str(), "http://127.0.0.1:8080/products.php");
+    EXPECT_EQ(ProductInfo::SupportPage().str(), "http://127.0.0.1:8080/support/");
+    ProductInfo::ResetToDefaults();
+    EXPECT_EQ(ProductInfo::TroubleshootingPage().str(), "https://www.brannic.example/techsupport.php");
+}
