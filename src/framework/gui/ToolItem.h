@@ -37,7 +37,7 @@ public:
     QImage Icon() const { return m_icon; }
     void Icon(const QImage& image);
     // Toggle and selectable items: pressed or selected.
-    Boolean Pushed() const { return m_pushed; }
+    Boolean Pushed() const;
     void Pushed(Boolean v);
     fw::Toolbar* Toolbar() const { return m_toolbar; }
     QAction* Action() const { return m_action; }

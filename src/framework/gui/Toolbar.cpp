@@ -31,6 +31,11 @@ void ToolItem::Icon(const QImage& image) {
     m_icon = image;
     if (m_toolbar) m_toolbar->Sync(this);
 }
+Boolean ToolItem::Pushed() const {
+    // Selecting one item of a group unchecks the others in Qt: read it from there.
+    return (m_action && m_action->isCheckable()) ? m_action->isChecked() : m_pushed;
+}
+
 void ToolItem::Pushed(Boolean v) {
     m_pushed = v;
     if (m_toolbar) m_toolbar->Sync(this);
