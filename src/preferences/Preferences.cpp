@@ -141,11 +141,14 @@ bool Save() {
         }
     }
     fw::FolderItem file = folder.Child(FileName());
-    fw::String text = TransportManager::Save(*g_dict);
     auto out = fw::TextOutputStream::Create(file, 0600);
     fw::Integer error = file.LastErrorCode();
     if (out) {
-        out->Write(text);
+        // Streamed: the document text is never held whole in memory.
+        TransportManager::Save(*g_dict, [&out](std::string_view piece) {
+            out->Write(fw::String(piece));
+            return !out->WriteError();
+        });
         if (out->Close()) return true;
         error = out->LastErrorCode();
     }

@@ -77,7 +77,9 @@ fw::XmlNode CopyXMLNode(const fw::XmlNode& node) {
     return Current().ImportNode(node, true);
 }
 
-fw::String Save(const TransportableItem& item) {
+namespace {
+
+fw::XmlDocument BuildDocument(const TransportableItem& item) {
     fw::XmlDocument doc;
     fw::XmlDocument* previous = g_target;
     g_target = &doc;
@@ -93,7 +95,17 @@ fw::String Save(const TransportableItem& item) {
         root.AppendChild(element);
     }
     doc.AppendChild(root);
-    return doc.ToString();
+    return doc;
+}
+
+} // namespace
+
+fw::String Save(const TransportableItem& item) {
+    return BuildDocument(item).ToString();
+}
+
+bool Save(const TransportableItem& item, const std::function<bool(std::string_view)>& sink) {
+    return BuildDocument(item).Write(sink);
 }
 
 TransportableItemRef DecodeTransportableItem(const fw::XmlNode& node) {

@@ -26,6 +26,7 @@
 #include "preferences/TransportableItem.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace TransportManager {
@@ -42,6 +43,8 @@ fw::XmlNode CopyXMLNode(const fw::XmlNode& node);
 // The text of a whole document holding `item` under the root
 // "TransportableItem" ("$Save" of the format).
 fw::String Save(const TransportableItem& item);
+// The same text streamed to `sink` in pieces; false when the sink refused one.
+bool Save(const TransportableItem& item, const std::function<bool(std::string_view)>& sink);
 // A new item from a document, its root "TransportableItem" or any element
 // of the format; nil for a nil node or one that names no known kind.
 TransportableItemRef DecodeTransportableItem(const fw::XmlNode& node);

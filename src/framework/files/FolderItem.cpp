@@ -1,5 +1,6 @@
 #include "framework/files/FolderItem.h"
 
+#include "framework/core/Date.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/files/AtomicFile.h"
 #include "framework/files/BinaryStream.h"
@@ -258,6 +259,31 @@ std::vector<std::string> SortedEntries(const std::string& path) {
     return names;
 }
 } // namespace
+
+std::optional<Date> FolderItem::ModificationDate() const {
+    RequireValid();
+    struct stat st {};
+    if (m_badName || ::stat(m_path.c_str(), &st) != 0) return std::nullopt;
+    return Date::FromUnixTime(static_cast<Double>(st.st_mtim.tv_sec));
+}
+
+void FolderItem::ModificationDate(const Date& when) {
+    RequireValid();
+    if (m_badName) {
+        m_error = kFileErrorInvalidName;
+        return;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = 0;
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(when.UnixTime());
+    times[1].tv_nsec = 0;
+    if (::utimensat(AT_FDCWD, m_path.c_str(), times, 0) != 0) {
+        SetErrorFromErrno(errno);
+        return;
+    }
+    m_error = 0;
+}
 
 Integer FolderItem::Count() const {
     RequireValid();

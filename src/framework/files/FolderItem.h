@@ -10,9 +10,11 @@
 #include "framework/core/Types.h"
 
 #include <memory>
+#include <optional>
 
 namespace fw {
 
+class Date;
 class TextInputStream;
 class TextOutputStream;
 class BinaryStream;
@@ -55,6 +57,9 @@ public:
     Int64 Length() const;
     // Number of entries of a folder, and the i-th of them (1-based, by name).
     Integer Count() const;
+    // Last change of the item's data; none when it does not exist.
+    std::optional<Date> ModificationDate() const;
+    void ModificationDate(const Date& when);
     FolderItem Item(Integer index) const;
 
     // --- Changes (each sets LastErrorCode) ---

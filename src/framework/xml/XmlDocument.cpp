@@ -7,6 +7,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlsave.h>
 #include <libxslt/transform.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
@@ -142,6 +143,45 @@ XmlNode XmlDocument::ImportNode(const XmlNode& node, bool deep) {
 
 XmlNode XmlDocument::DocumentElement() const {
     return Wrap(xmlDocGetRootElement(m_state->doc));
+}
+
+namespace {
+
+// Passes libxml2's output on, holding back the final byte so that the line
+// end libxml2 adds after the root element can be dropped.
+struct SinkState {
+    const std::function<bool(std::string_view)>* sink;
+    bool failed = false;
+    bool hasPending = false;
+    char pending = 0;
+};
+
+int SinkWrite(void* context, const char* buffer, int len) {
+    auto* st = static_cast<SinkState*>(context);
+    if (st->failed || len <= 0) return st->failed ? -1 : len;
+    if (st->hasPending && !(*st->sink)(std::string_view(&st->pending, 1))) st->failed = true;
+    if (!st->failed && len > 1 && !(*st->sink)(std::string_view(buffer, static_cast<size_t>(len - 1))))
+        st->failed = true;
+    st->pending = buffer[len - 1];
+    st->hasPending = true;
+    return st->failed ? -1 : len;
+}
+
+int SinkClose(void*) {
+    return 0;
+}
+
+} // namespace
+
+bool XmlDocument::Write(const std::function<bool(std::string_view)>& sink) const {
+    SinkState st{&sink};
+    xmlSaveCtxtPtr ctxt = xmlSaveToIO(SinkWrite, SinkClose, &st, "UTF-8", XML_SAVE_AS_XML);
+    if (!ctxt) throw OutOfMemoryException("Could not write the XML document");
+    xmlSaveDoc(ctxt, m_state->doc);
+    xmlSaveClose(ctxt);
+    if (!st.failed && st.hasPending && st.pending != '\n')
+        st.failed = !sink(std::string_view(&st.pending, 1));
+    return !st.failed;
 }
 
 String XmlDocument::ToString() const {

@@ -10,6 +10,9 @@
 // ToString() adds no whitespace: an UTF-8 declaration, a line end, the root.
 #include "framework/xml/XmlNode.h"
 
+#include <functional>
+#include <string_view>
+
 namespace fw {
 
 class XmlStyleSheet;
@@ -35,6 +38,9 @@ public:
 
     XmlNode DocumentElement() const;
     String ToString() const;
+    // Streams the same text as ToString() to `sink` in pieces, without holding
+    // it whole in memory. False as soon as the sink answers false.
+    bool Write(const std::function<bool(std::string_view)>& sink) const;
     // Applies a style sheet; answers the result as its output method writes it.
     String Transform(const XmlStyleSheet& style) const;
 

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "framework/core/Date.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/files/FileError.h"
 #include "framework/files/FolderItem.h"
@@ -186,4 +187,16 @@ TEST(SpecialFolder, FollowsTheXdgFolders) {
     EXPECT_FALSE(a == b);
     EXPECT_EQ(a.Parent(), tmp);
     EXPECT_TRUE(GetFolderItem("").Directory());
+}
+
+TEST(FolderItem, ModificationDate) {
+    TempFolder t;
+    FolderItem f = t.item.Child("dated.txt");
+    EXPECT_FALSE(f.ModificationDate().has_value());
+    WriteText(f, "x");
+    Date when(2009, 9, 21, 19, 18, 22);
+    f.ModificationDate(when);
+    EXPECT_EQ(f.LastErrorCode(), 0);
+    ASSERT_TRUE(f.ModificationDate().has_value());
+    EXPECT_EQ(f.ModificationDate()->TotalSeconds(), 3336405502.0);
 }

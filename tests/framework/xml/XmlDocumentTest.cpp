@@ -25,6 +25,13 @@ TEST(XmlDocument, BuildsAndWritesWithoutAddedWhitespace) {
                                      "<TransportableItem><item><key>Max_Results</key><integer>100</integer>"
                                      "</item><string/></TransportableItem>"));
     EXPECT_EQ(item.ToString(), String("<item><key>Max_Results</key><integer>100</integer></item>"));
+    std::string streamed;
+    EXPECT_TRUE(doc.Write([&](std::string_view piece) {
+        streamed.append(piece);
+        return true;
+    }));
+    EXPECT_EQ(streamed, doc.ToString().str());
+    EXPECT_FALSE(doc.Write([](std::string_view) { return false; }));
 
     EXPECT_EQ(doc.FirstChild(), root);
     EXPECT_EQ(doc.DocumentElement(), root);
