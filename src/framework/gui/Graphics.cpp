@@ -42,6 +42,7 @@ void StampLine(QVector<QRect>& out, int x1, int y1, int x2, int y2, int pw, int 
         return;
     }
     bool xMajor = dx >= dy;
+    out.reserve(out.size() + std::min(dx, dy) + 1);
     int x = x1, y = y1;
     int runStartX = x, runStartY = y;
     int err = (xMajor ? dx : dy) / 2;
@@ -154,6 +155,40 @@ void Graphics::Paint(const std::function<void(QPainter&)>& f) {
     m_surface->Changed(changed);
 }
 
+void Graphics::FillPenRects(const QVector<QRect>& rects) {
+    QImage* img = m_surface ? m_surface->Image() : nullptr;
+    const QImage::Format f = img ? img->format() : QImage::Format_Invalid;
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_Grayscale8) {
+        QColor c = PenColor();
+        Paint([&](QPainter& p) {
+            for (const QRect& r : rects)
+                p.fillRect(r, c);
+        });
+        return;
+    }
+    // Opaque pixels straight into the image: lines are many small runs.
+    QRect bounds(0, 0, img->width(), img->height());
+    if (m_clipped) bounds &= QRect(m_clipLeft, m_clipTop, m_clipRight - m_clipLeft, m_clipBottom - m_clipTop);
+    const QColor c = PenColor();
+    const QRgb rgb = c.rgb() | 0xFF000000u;
+    const uchar grey = static_cast<uchar>(qGray(rgb));
+    QRect changed;
+    for (const QRect& local : rects) {
+        const QRect r = local.translated(m_originX, m_originY) & bounds;
+        if (r.isEmpty()) continue;
+        changed = changed.isNull() ? r : changed.united(r);
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            if (f == QImage::Format_Grayscale8) {
+                std::fill_n(img->scanLine(y) + r.left(), r.width(), grey);
+            } else {
+                QRgb* line = reinterpret_cast<QRgb*>(img->scanLine(y));
+                std::fill_n(line + r.left(), r.width(), rgb);
+            }
+        }
+    }
+    if (!changed.isEmpty()) m_surface->Changed(changed);
+}
+
 void Graphics::DrawWithPainter(const std::function<void(QPainter&)>& f) {
     Paint(f);
 }
@@ -211,11 +246,7 @@ void Graphics::DrawLine(Integer x1, Integer y1, Integer x2, Integer y2) {
     if (m_penWidth <= 0 || m_penHeight <= 0) return;
     QVector<QRect> rects;
     StampLine(rects, x1, y1, x2, y2, m_penWidth, m_penHeight);
-    QColor c = PenColor();
-    Paint([&](QPainter& p) {
-        for (const QRect& r : rects)
-            p.fillRect(r, c);
-    });
+    FillPenRects(rects);
 }
 
 void Graphics::FillRect(Integer x, Integer y, Integer w, Integer h) {
@@ -311,11 +342,7 @@ void Graphics::DrawPolygon(const std::vector<Integer>& points) {
         const QPoint& b = pts[(i + 1) % pts.size()];
         StampLine(rects, a.x(), a.y(), b.x(), b.y(), m_penWidth, m_penHeight);
     }
-    QColor c = PenColor();
-    Paint([&](QPainter& p) {
-        for (const QRect& r : rects)
-            p.fillRect(r, c);
-    });
+    FillPenRects(rects);
 }
 
 void Graphics::DrawString(const String& text, Double x, Double y, Double width, Boolean condense) {

@@ -18,6 +18,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRect>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -128,6 +130,8 @@ private:
     // Runs f with the painter set to origin and clip; reports the change.
     void Paint(const std::function<void(QPainter&)>& f);
     QColor PenColor() const;
+    // Fills pen rectangles (graphics coordinates) with the pen colour.
+    void FillPenRects(const QVector<QRect>& rects);
 
     std::shared_ptr<GraphicsSurface> m_surface;
     // Origin and clip in surface coordinates.
