@@ -1,6 +1,7 @@
 // The kit's picture readers: format checks and transparency as mask.
 #include "../framework/gui/GraphicsTestApp.h"
 
+#include "framework/files/FolderItem.h"
 #include "framework/gui/Graphics.h"
 #include "pluginkit/ApplicationMBS.h"
 #include "pluginkit/PictureMBS.h"
@@ -45,6 +46,8 @@ TEST(PictureMBS, PngAndTiffKeepTheirTransparencyAsMask) {
     EXPECT_FALSE(pluginkit::OpenAsPNGMBS(fw::String(tif.toStdString())));
     EXPECT_FALSE(pluginkit::OpenAsTiffMBS(fw::String(png.toStdString())));
     EXPECT_FALSE(pluginkit::OpenAsPNGMBS(fw::String((dir.path() + "/none.png").toStdString())));
+    // File references work as paths do.
+    EXPECT_TRUE(pluginkit::OpenAsPNGMBS(fw::FolderItem(fw::String(png.toStdString())), 0));
     // Header only: the size without the pixels.
     auto header = pluginkit::OpenAsTiffMBS(fw::String(tif.toStdString()), true);
     ASSERT_TRUE(header);

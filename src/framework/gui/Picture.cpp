@@ -50,18 +50,19 @@ Ref<Picture> Picture::New(Integer width, Integer height, Integer depth) {
 
 Ref<Picture> Picture::FromImage(const QImage& image) {
     if (image.isNull()) return nullptr;
-    auto pic = std::shared_ptr<Picture>(new Picture(image.convertToFormat(QImage::Format_RGB32), 32, false));
-    if (image.hasAlphaChannel()) {
-        QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        QImage mask(argb.width(), argb.height(), QImage::Format_Grayscale8);
-        for (int y = 0; y < argb.height(); ++y) {
-            const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-            uchar* dst = mask.scanLine(y);
-            for (int x = 0; x < argb.width(); ++x)
-                dst[x] = static_cast<uchar>(255 - qAlpha(src[x]));
-        }
-        pic->m_mask = std::shared_ptr<Picture>(new Picture(std::move(mask), 8, true));
+    if (!image.hasAlphaChannel())
+        return std::shared_ptr<Picture>(new Picture(image.convertToFormat(QImage::Format_RGB32), 32, false));
+    // Colours without premultiplication; the alpha becomes the mask.
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    auto pic = std::shared_ptr<Picture>(new Picture(argb.convertToFormat(QImage::Format_RGB32), 32, false));
+    QImage mask(argb.width(), argb.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* src = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        uchar* dst = mask.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x)
+            dst[x] = static_cast<uchar>(255 - qAlpha(src[x]));
     }
+    pic->m_mask = std::shared_ptr<Picture>(new Picture(std::move(mask), 8, true));
     return pic;
 }
 
