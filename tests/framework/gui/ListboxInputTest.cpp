@@ -1,7 +1,13 @@
 // List box input: clicks and their events, check boxes, disclosure triangles,
 // multiple selection, keys, and the in-place editor's round trip.
 #include "ListboxTestWindow.h"
+#include "framework/gui/DragItem.h"
 #include "framework/gui/TextField.h"
+
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QWheelEvent>
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -11,6 +17,27 @@
 using namespace fw;
 using listtest::Click;
 using listtest::Key;
+
+namespace {
+
+// A press at `from`, moves to each of `path`, and the release at the last.
+void DragAlong(Listbox* l, QPoint from, const std::vector<QPoint>& path) {
+    QWidget* vp = listtest::Viewport(l);
+    QMouseEvent press(QEvent::MouseButtonPress, from, vp->mapToGlobal(QPointF(from)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    for (const QPoint& p : path) {
+        QMouseEvent move(QEvent::MouseMove, p, vp->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    const QPoint last = path.empty() ? from : path.back();
+    QMouseEvent release(QEvent::MouseButtonRelease, last, vp->mapToGlobal(QPointF(last)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+}
+
+} // namespace
 
 namespace {
 
@@ -186,6 +213,114 @@ TEST_F(ListboxInputTest, CellKeyDownCanMoveTheEditToTheNextCell) {
     // Removing the edited row drops the editor without storing.
     list->RemoveRow(4);
     EXPECT_EQ(list->ActiveCell(), nullptr);
+}
+
+TEST_F(ListboxInputTest, ClaimedPressesDragToTheOwnerAndRowDragsAskDragRow) {
+    list->MouseDown = [](Integer, Integer y) { return y >= 80; }; // row 4 is the owner's
+    list->MouseDrag = [&](Integer x, Integer y) {
+        log.push_back("MouseDrag " + std::to_string(x) + "," + std::to_string(y));
+    };
+    DragAlong(list, {10, 85}, {{10, 120}});
+    list->MouseDown = nullptr;
+
+    std::vector<Integer> dragged;
+    list->DragRow = [&](const Ref<DragItem>& drag, Integer row) {
+        dragged.push_back(row);
+        EXPECT_EQ(drag->DropTop(), 20); // the row's place in the list
+        return false;                   // no drag after all
+    };
+    DragAlong(list, {10, 25}, {{10, 50}}); // not enabled: nothing
+    list->EnableDrag(true);
+    DragAlong(list, {10, 25}, {{10, 27}, {10, 50}});
+    EXPECT_EQ(dragged, (std::vector<Integer>{1}));
+    EXPECT_EQ(log, (std::vector<std::string>{"MouseDrag 10,120", "Change 1"}));
+}
+
+TEST_F(ListboxInputTest, ReorderingMovesTheRowUnlessTheOwnerRefuses) {
+    list->EnableDragReorder(true);
+    std::vector<std::string> asked;
+    bool refuse = true;
+    list->DragReorderRows = [&](Integer position, Integer parent) {
+        asked.push_back(std::to_string(position) + " under " + std::to_string(parent));
+        return refuse;
+    };
+    DragAlong(list, {10, 5}, {{10, 30}, {10, 62}}); // row 0 to between rows 2 and 3
+    EXPECT_EQ(list->List(0).str(), "row 0");
+    refuse = false;
+    DragAlong(list, {10, 5}, {{10, 30}, {10, 62}});
+    EXPECT_EQ(list->Cell(-1, 0).str(), "row 1\nrow 2\nrow 0\nrow 3\nrow 4");
+    EXPECT_EQ(asked, (std::vector<std::string>{"2 under -1", "2 under -1"}));
+    EXPECT_TRUE(list->Selected(2)); // the selection went with it
+}
+
+TEST_F(ListboxInputTest, DropsReachTheListInItsCoordinates) {
+    std::vector<std::string> drops;
+    list->DragOver = [&](Integer x, Integer y, const Ref<DragItem>&, Integer) {
+        drops.push_back("over " + std::to_string(list->RowFromXY(x, y)));
+        return false;
+    };
+    list->DropObject = [&](const Ref<DragItem>& obj, Integer) {
+        drops.push_back("drop " + obj->Text().str());
+    };
+    list->AcceptTextDrop();
+    DragItem drag(nullptr, 0, 0, 5, 5);
+    drag.Text("www.example.com");
+    std::unique_ptr<QMimeData> data(drag.ToMimeData());
+    QWidget* vp = listtest::Viewport(list);
+    QDragEnterEvent enter(QPoint(10, 45), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    QDragMoveEvent move(QPoint(10, 45), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QDropEvent drop(QPointF(10, 45), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &drop);
+    EXPECT_EQ(drops, (std::vector<std::string>{"over 2", "drop www.example.com"}));
+}
+
+TEST_F(ListboxInputTest, FocusStaysWithTheListWhileItsCellIsEdited) {
+    std::vector<std::string> focus;
+    list->GotFocus = [&] { focus.push_back("GotFocus"); };
+    list->LostFocus = [&] { focus.push_back("LostFocus"); };
+    list->Widget()->activateWindow();
+    ASSERT_TRUE(guitest::WaitFor([&] { return list->Widget()->isActiveWindow(); }));
+    list->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return list->HasFocus(); }));
+    focus.clear();
+    list->EditCell(0, 0);
+    ASSERT_TRUE(guitest::WaitFor([&] { return list->ActiveCell() && list->ActiveCell()->HasFocus(); }));
+    Key(list->ActiveCell()->Widget(), Qt::Key_Return);
+    EXPECT_TRUE(guitest::WaitFor([&] { return list->HasFocus(); }));
+    EXPECT_EQ(focus, std::vector<std::string>{}); // neither lost nor gained: it stayed inside the list
+}
+
+TEST_F(ListboxInputTest, WheelScrollsUnlessHandledAndContextMenusAreBuiltByTheOwner) {
+    for (int i = 0; i < 40; ++i)
+        list->AddRow("more");
+    QWidget* vp = listtest::Viewport(list);
+    auto wheel = [&](int angle) {
+        QWheelEvent e(QPointF(10, 10), vp->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vp, &e);
+    };
+    wheel(-240); // two steps down
+    EXPECT_EQ(list->ScrollPosition(), 6);
+    std::vector<Integer> steps;
+    list->MouseWheel = [&](Integer, Integer, Integer, Integer dy) {
+        steps.push_back(dy);
+        return true;
+    };
+    wheel(120);
+    EXPECT_EQ(steps, (std::vector<Integer>{-1}));
+    EXPECT_EQ(list->ScrollPosition(), 6);
+
+    std::vector<std::string> menus;
+    list->ConstructContextualMenu = [&](const MenuItem::Ptr& base, Integer x, Integer y) {
+        menus.push_back(std::to_string(x) + "," + std::to_string(y) + " items " +
+                        std::to_string(base->Count()));
+        return false; // nothing to show
+    };
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(30, 50), vp->mapToGlobal(QPoint(30, 50)));
+    QApplication::sendEvent(vp, &menu);
+    EXPECT_EQ(menus, (std::vector<std::string>{"30,50 items 0"}));
 }
 
 } // namespace
