@@ -55,15 +55,31 @@ public:
     bool IsMask() const override { return m_isMask; }
     bool AliasedText() const override { return m_aliasedText; }
     void Changed(const QRect& r) override {
+        if (m_levels > 1) Quantise(r);
         if (m_onChanged) m_onChanged(r);
     }
+    // Few-level pictures (depth 1 or 2) keep only `levels` greys, evenly spaced.
+    void SetGreyLevels(int levels) { m_levels = levels; }
 
     void SetClearColor(QColor c) { m_clear = c; }
     void SetOnChanged(std::function<void(const QRect&)> f) { m_onChanged = std::move(f); }
     const std::shared_ptr<QImage>& SharedImage() const { return m_image; }
 
 private:
+    void Quantise(const QRect& r) {
+        const QRect area = r & m_image->rect();
+        const int step = 255 / (m_levels - 1);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(m_image->scanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const int g = (qGray(line[x]) + step / 2) / step * step;
+                line[x] = qRgb(g, g, g);
+            }
+        }
+    }
+
     std::shared_ptr<QImage> m_image;
+    int m_levels = 0;
     bool m_isMask;
     bool m_aliasedText;
     QColor m_clear{255, 255, 255};

@@ -34,6 +34,7 @@ QString QStr(const String& s) {
 Picture::Picture(QImage image, Integer depth, bool isMask)
     : m_image(std::make_shared<QImage>(Make72Dpi(std::move(image)))), m_depth(depth), m_isMask(isMask) {
     m_surface = std::make_shared<ImageGraphicsSurface>(m_image, isMask, depth > 0 && depth <= 2);
+    if (!isMask && depth > 0 && depth <= 2) m_surface->SetGreyLevels(1 << depth);
     m_surface->SetOnChanged([generation = m_generation](const QRect&) { ++*generation; });
 }
 

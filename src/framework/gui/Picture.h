@@ -22,6 +22,7 @@ class RGBSurface;
 class Picture {
 public:
     // A new opaque white picture; nil when w or h <= 0 or memory is short.
+    // Depth 1 and 2 pictures keep 2 and 4 grey levels and draw text aliased.
     static Ref<Picture> New(Integer width, Integer height, Integer depth = 32);
     // A picture of `image`; its alpha channel (if any) becomes the mask.
     static Ref<Picture> FromImage(const QImage& image);

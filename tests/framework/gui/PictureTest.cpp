@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <set>
 
 using fw::Color;
 using fw::Picture;
@@ -36,6 +37,23 @@ TEST(Picture, NewIsOpaqueWhiteAndNilForEmptySizes) {
     EXPECT_FALSE(p->HasMask());
     EXPECT_FALSE(Picture::New(0, 3, 32));
     EXPECT_FALSE(Picture::New(3, -1, 32));
+}
+
+TEST(Picture, TwoBitPicturesKeepFourGreyLevels) {
+    auto p = Picture::New(40, 20, 2);
+    auto g = p->Graphics();
+    g->ForeColor(Color(0x3060C0));
+    g->FillRect(0, 0, 10, 10);
+    g->ForeColor(Color(0x000000));
+    g->TextSize(14);
+    g->DrawString("Ag", 12, 15);
+    std::set<fw::UInt32> levels;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            levels.insert(g->Pixel(x, y).Value());
+    for (fw::UInt32 v : levels)
+        EXPECT_TRUE(v == 0 || v == 0x555555 || v == 0xAAAAAA || v == 0xFFFFFF) << std::hex << v;
+    EXPECT_TRUE(levels.count(0)); // the text is there, in black
 }
 
 TEST(Picture, MaskIsMadeOnDemandOpaqueBlack) {
