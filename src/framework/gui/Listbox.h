@@ -404,6 +404,7 @@ private:
     void HeaderClicked(Integer column);
     void ApplyClickSelection(Integer row, Qt::KeyboardModifiers mods);
     void StartRowDrag(Integer row);
+    void ShowCellHelpTag(const QPoint& viewportPoint);
     void FinishReorder(Integer viewportY);
     void TypeSelect(const String& key);
     void OnScrollBarMoved();

@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -157,6 +158,7 @@ void Listbox::OnMouseMove(QMouseEvent* e) {
             else if (v->cursor().shape() == Qt::SplitHCursor)
                 v->unsetCursor();
         }
+        ShowCellHelpTag(vp);
         Event_MouseMove(cp.x(), cp.y());
         return;
     }
@@ -212,6 +214,20 @@ void Listbox::OnMouseRelease(QMouseEvent* e) {
         break;
     }
     m_reorderTarget = -1;
+}
+
+void Listbox::ShowCellHelpTag(const QPoint& vp) {
+    QWidget* v = Viewport();
+    if (!v) return;
+    const Integer row = RowAtViewportY(vp.y());
+    const Integer column = ColumnAtViewportX(vp.x());
+    String tag;
+    if (row >= 0 && row < ListCount() && column >= 0)
+        if (const ListboxCellExtra* e = FindExtra(row, column)) tag = e->helpTag;
+    // Plain text only: cell texts come from outside.
+    const QString t = QString::fromStdString(tag.str());
+    const QString tip = t.isEmpty() ? QString() : Qt::convertFromPlainText(t, Qt::WhiteSpaceNormal);
+    if (v->toolTip() != tip) v->setToolTip(tip);
 }
 
 void Listbox::StartRowDrag(Integer row) {

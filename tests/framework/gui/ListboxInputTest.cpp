@@ -292,7 +292,7 @@ TEST_F(ListboxInputTest, FocusStaysWithTheListWhileItsCellIsEdited) {
     EXPECT_EQ(focus, std::vector<std::string>{}); // neither lost nor gained: it stayed inside the list
 }
 
-TEST_F(ListboxInputTest, WheelScrollsUnlessHandledAndContextMenusAreBuiltByTheOwner) {
+TEST_F(ListboxInputTest, WheelContextMenusAndCellHelpTags) {
     for (int i = 0; i < 40; ++i)
         list->AddRow("more");
     QWidget* vp = listtest::Viewport(list);
@@ -321,6 +321,19 @@ TEST_F(ListboxInputTest, WheelScrollsUnlessHandledAndContextMenusAreBuiltByTheOw
     QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(30, 50), vp->mapToGlobal(QPoint(30, 50)));
     QApplication::sendEvent(vp, &menu);
     EXPECT_EQ(menus, (std::vector<std::string>{"30,50 items 0"}));
+
+    // Hovering a cell with a help tag shows it, as plain text.
+    list->ScrollPosition(0);
+    list->CellHelpTag(1, 1, "<b>full text</b>");
+    auto hover = [&](int x, int y) {
+        QMouseEvent e(QEvent::MouseMove, QPointF(x, y), vp->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                      Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &e);
+    };
+    hover(150, 25);
+    EXPECT_TRUE(vp->toolTip().contains("&lt;b&gt;full text"));
+    hover(10, 25);
+    EXPECT_TRUE(vp->toolTip().isEmpty());
 }
 
 } // namespace
