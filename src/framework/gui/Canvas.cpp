@@ -8,11 +8,9 @@
 #include "framework/gui/GraphicsSurface.h"
 #include "framework/gui/Picture.h"
 
-#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <QWidget>
 
 #if __has_include("framework/threads/PaintInProgress.h")
@@ -150,22 +148,6 @@ void Canvas::Event_Paint(fw::Graphics& g) {
     if (Paint) Paint(g);
 }
 
-Boolean Canvas::Event_MouseWheel(Integer x, Integer y, Integer deltaX, Integer deltaY) {
-    return MouseWheel ? MouseWheel(x, y, deltaX, deltaY) : false;
-}
-
-void Canvas::Event_DoubleClick(Integer x, Integer y) {
-    if (DoubleClick) DoubleClick(x, y);
-}
-
-Boolean Canvas::Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y) {
-    return ConstructContextualMenu ? ConstructContextualMenu(base, x, y) : false;
-}
-
-Boolean Canvas::Event_ContextualMenuAction(const MenuItem::Ptr& hitItem) {
-    return ContextualMenuAction ? ContextualMenuAction(hitItem) : false;
-}
-
 Boolean Canvas::Event_DragEnter(const Ref<DragItem>& obj, Integer action) {
     return DragEnter ? DragEnter(obj, action) : false;
 }
@@ -216,37 +198,9 @@ bool Canvas::FilterWidgetEvent(QEvent* e) {
     case QEvent::MouseButtonPress:
         m_clickCount = 1;
         return RectControl::FilterWidgetEvent(e);
-    case QEvent::MouseButtonDblClick: {
-        m_clickCount = 2;
-        bool handled = RectControl::FilterWidgetEvent(e); // the second press, as a MouseDown
-        const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
-        Guarded([&] { Event_DoubleClick(p.x(), p.y()); });
-        return handled;
-    }
-    case QEvent::ContextMenu: {
-        const QPoint p = static_cast<QContextMenuEvent*>(e)->pos();
-        auto base = std::make_shared<MenuItem>();
-        Boolean show = false;
-        Guarded([&] { show = Event_ConstructContextualMenu(base, p.x(), p.y()); });
-        if (!show || base->Count() == 0) return show;
-        MenuItem::Ptr hit = base->PopUp();
-        if (hit) Guarded([&] { Event_ContextualMenuAction(hit); });
-        return true;
-    }
-    case QEvent::Wheel: {
-        auto* we = static_cast<QWheelEvent*>(e);
-        // Whole steps of 120 eighths of a degree; wheel away from the user is up.
-        m_wheelX -= we->angleDelta().x();
-        m_wheelY -= we->angleDelta().y();
-        const int dx = m_wheelX / 120, dy = m_wheelY / 120;
-        m_wheelX -= dx * 120;
-        m_wheelY -= dy * 120;
-        if (dx == 0 && dy == 0) return true;
-        const QPoint p = we->position().toPoint();
-        Boolean handled = false;
-        Guarded([&] { handled = Event_MouseWheel(p.x(), p.y(), dx, dy); });
-        return handled;
-    }
+    case QEvent::MouseButtonDblClick:
+        m_clickCount = 2; // the second press: MouseDown, then DoubleClick
+        return RectControl::FilterWidgetEvent(e);
     default:
         return RectControl::FilterWidgetEvent(e);
     }

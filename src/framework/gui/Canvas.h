@@ -9,9 +9,8 @@
 // Refresh, Invalidate, RefreshRect, size and palette changes and the first
 // showing.
 //
-// Mouse: MouseDown answering true receives that press's MouseDrag and MouseUp
-// (outside the canvas too); MouseWheel reports whole wheel steps, positive
-// down and right; a double click is a MouseDown followed by DoubleClick.
+// Mouse events, wheel steps, double clicks and contextual menus are those of
+// every control (RectControl); ClickCount tells a double click's second press.
 #include "framework/core/Ref.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/RectControl.h"
@@ -52,7 +51,7 @@ public:
     void Refresh(Boolean eraseBackground = true) override;
     void Invalidate(Boolean eraseBackground = true) override;
     // Repaints the rectangle at once, raising Paint.
-    void RefreshRect(Integer x, Integer y, Integer width, Integer height);
+    void RefreshRect(Integer x, Integer y, Integer width, Integer height) override;
 
     // Drops: the kinds this canvas takes.
     void AcceptTextDrop();
@@ -64,12 +63,6 @@ public:
 
     // Events.
     std::function<void(fw::Graphics& g)> Paint;
-    std::function<Boolean(Integer x, Integer y, Integer deltaX, Integer deltaY)> MouseWheel;
-    std::function<void(Integer x, Integer y)> DoubleClick;
-    // A contextual click (right button or Menu key): fill `base` and answer
-    // true to show it at the pointer; the chosen item goes to ContextualMenuAction.
-    std::function<Boolean(const MenuItem::Ptr& base, Integer x, Integer y)> ConstructContextualMenu;
-    std::function<Boolean(const MenuItem::Ptr& hitItem)> ContextualMenuAction;
     std::function<Boolean(const Ref<DragItem>& obj, Integer action)> DragEnter;
     std::function<Boolean(Integer x, Integer y, const Ref<DragItem>& obj, Integer action)> DragOver;
     std::function<void(const Ref<DragItem>& obj, Integer action)> DragExit;
@@ -77,10 +70,6 @@ public:
 
 protected:
     virtual void Event_Paint(fw::Graphics& g);
-    virtual Boolean Event_MouseWheel(Integer x, Integer y, Integer deltaX, Integer deltaY);
-    virtual void Event_DoubleClick(Integer x, Integer y);
-    virtual Boolean Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y);
-    virtual Boolean Event_ContextualMenuAction(const MenuItem::Ptr& hitItem);
     virtual Boolean Event_DragEnter(const Ref<DragItem>& obj, Integer action);
     virtual Boolean Event_DragOver(Integer x, Integer y, const Ref<DragItem>& obj, Integer action);
     virtual void Event_DragExit(const Ref<DragItem>& obj, Integer action);
@@ -108,8 +97,6 @@ private:
     bool m_dirty = true;
     bool m_skipErase = false;
     Integer m_clickCount = 0;
-    int m_wheelX = 0;
-    int m_wheelY = 0;
 };
 
 } // namespace fw

@@ -13,6 +13,8 @@ namespace fw {
 
 namespace {
 UInt64 g_revision = 1;
+MenuItem::PopUpChooser g_popUpChooser;
+UInt64 g_popUpCount = 0;
 } // namespace
 
 MenuItem::MenuItem(const String& text, const String& tag) : m_text(text), m_tag(tag) {}
@@ -100,7 +102,18 @@ MenuItem::Ptr MenuItem::PopUp() {
     return PopUp(QCursor::pos().x(), QCursor::pos().y());
 }
 
+MenuItem::PopUpChooser MenuItem::SetPopUpChooser(PopUpChooser chooser) {
+    std::swap(g_popUpChooser, chooser);
+    return chooser;
+}
+
+UInt64 MenuItem::PopUpCount() {
+    return g_popUpCount;
+}
+
 MenuItem::Ptr MenuItem::PopUp(Integer x, Integer y) {
+    ++g_popUpCount;
+    if (g_popUpChooser) return g_popUpChooser(shared_from_this(), x, y);
     QMenu menu;
     MenuBarView::Fill(&menu, this, /*dispatch=*/false);
     QAction* chosen = menu.exec(QPoint(x, y));

@@ -62,6 +62,12 @@ public:
     // answers the chosen item, nullptr when none was chosen. Modal.
     Ptr PopUp();
     Ptr PopUp(Integer x, Integer y);
+    // What shows pop-up menus: given the menu and the global position, answers
+    // the chosen item (tests install a chooser). nullptr restores QMenu::exec.
+    using PopUpChooser = std::function<Ptr(const Ptr& menu, Integer x, Integer y)>;
+    static PopUpChooser SetPopUpChooser(PopUpChooser chooser);
+    // Counts pop-up menus shown (a modal menu swallows the press's release).
+    static UInt64 PopUpCount();
 
     // The key the shortcut stands for; empty when there is none or it cannot be read.
     QKeyCombination ShortcutKey() const;

@@ -3,9 +3,11 @@
 #include "AnchorLayout.h"
 #include "Keyboard.h"
 #include "MouseCursor.h"
+#include "System.h"
 #include "Window.h"
 #include "framework/core/Unhandled.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -13,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTextDocument>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 
@@ -269,6 +272,21 @@ void RectControl::AcceptFocus(Boolean v) {
 
 void RectControl::TabIndex(Integer v) {
     m_tabIndex = v;
+    ApplyTabOrder();
+}
+
+void RectControl::ApplyTabOrder() {
+    if (!Window()) return;
+    // Tab moves through the window's controls by TabIndex, creation order for equal ones.
+    std::vector<RectControl*> order;
+    for (Integer i = 0; i < Window()->ControlCount(); ++i)
+        if (auto* rc = dynamic_cast<RectControl*>(Window()->Control(i)); rc && rc->InputWidget())
+            order.push_back(rc);
+    std::stable_sort(order.begin(), order.end(), [](const RectControl* a, const RectControl* b) {
+        return a->m_tabIndex < b->m_tabIndex;
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->InputWidget(), order[i]->InputWidget());
 }
 
 void RectControl::HelpTag(const String& text) {
@@ -361,11 +379,45 @@ bool RectControl::FilterWidgetEvent(QEvent* e) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        const QPoint p = local(static_cast<QMouseEvent*>(e)->position());
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPoint p = local(me->position());
+        System::NotePress(me->button());
+        const UInt64 popUps = MenuItem::PopUpCount();
         bool handled = false;
         Guarded([&] { handled = Event_MouseDown(p.x(), p.y()); });
-        m_pressCaptured = handled;
+        // A modal menu opened from MouseDown took the release: no drag, no MouseUp.
+        m_pressCaptured = handled && MenuItem::PopUpCount() == popUps && !IsClosed();
+        if (e->type() == QEvent::MouseButtonDblClick && !IsClosed())
+            Guarded([&] { Event_DoubleClick(p.x(), p.y()); });
         return handled;
+    }
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(e);
+        // Whole steps of 120 eighths of a degree; turning the wheel away from the user is up.
+        m_wheelX -= we->angleDelta().x();
+        m_wheelY -= we->angleDelta().y();
+        const int dx = m_wheelX / 120, dy = m_wheelY / 120;
+        m_wheelX -= dx * 120;
+        m_wheelY -= dy * 120;
+        if (dx == 0 && dy == 0) return false;
+        const QPoint p = local(we->position());
+        Boolean handled = false;
+        Guarded([&] { handled = Event_MouseWheel(p.x(), p.y(), dx, dy); });
+        return handled;
+    }
+    case QEvent::ContextMenu: {
+        auto* ce = static_cast<QContextMenuEvent*>(e);
+        if (ce->reason() == QContextMenuEvent::Keyboard) System::NoteMenuKey();
+        const QPoint p = local(QPointF(ce->pos()));
+        const QPoint global = ce->globalPos();
+        auto base = std::make_shared<MenuItem>();
+        Boolean show = false;
+        Guarded([&] { show = Event_ConstructContextualMenu(base, p.x(), p.y()); });
+        if (!show) return false; // the widget's own menu, if it has one
+        if (base->Count() == 0) return true;
+        MenuItem::Ptr hit = base->PopUp(global.x(), global.y());
+        if (hit && !IsClosed()) Guarded([&] { Event_ContextualMenuAction(hit); });
+        return true;
     }
     case QEvent::MouseMove: {
         const QPoint p = local(static_cast<QMouseEvent*>(e)->position());
@@ -418,6 +470,18 @@ void RectControl::Event_MouseUp(Integer x, Integer y) {
 }
 void RectControl::Event_MouseMove(Integer x, Integer y) {
     if (MouseMove) MouseMove(x, y);
+}
+Boolean RectControl::Event_MouseWheel(Integer x, Integer y, Integer deltaX, Integer deltaY) {
+    return MouseWheel ? MouseWheel(x, y, deltaX, deltaY) : false;
+}
+void RectControl::Event_DoubleClick(Integer x, Integer y) {
+    if (DoubleClick) DoubleClick(x, y);
+}
+Boolean RectControl::Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y) {
+    return ConstructContextualMenu ? ConstructContextualMenu(base, x, y) : false;
+}
+Boolean RectControl::Event_ContextualMenuAction(const MenuItem::Ptr& hitItem) {
+    return ContextualMenuAction ? ContextualMenuAction(hitItem) : false;
 }
 
 ControlParent::ControlParent(RectControl* container, Integer page)

@@ -6,6 +6,7 @@
 // guarded: an exception goes to the application's unhandled-exception event.
 #include "Control.h"
 #include "ControlParent.h"
+#include "MenuItem.h"
 
 #include <QPointer>
 #include <QRect>
@@ -78,7 +79,7 @@ public:
     Boolean HasFocus() const;
     // Repaints at once (a paint in progress is not re-entered).
     virtual void Refresh(Boolean eraseBackground = true);
-    void RefreshRect(Integer x, Integer y, Integer width, Integer height);
+    virtual void RefreshRect(Integer x, Integer y, Integer width, Integer height);
     virtual void Invalidate(Boolean eraseBackground = true);
 
     void Close() override;
@@ -100,6 +101,14 @@ public:
     std::function<void(Integer x, Integer y)> MouseDrag;
     std::function<void(Integer x, Integer y)> MouseUp;
     std::function<void(Integer x, Integer y)> MouseMove;
+    // Whole wheel steps, positive down and right; true keeps the control's own scrolling.
+    std::function<Boolean(Integer x, Integer y, Integer deltaX, Integer deltaY)> MouseWheel;
+    // Raised after the MouseDown of a double click's second press.
+    std::function<void(Integer x, Integer y)> DoubleClick;
+    // A contextual click (right button or Menu key): fill `base` and answer
+    // true to show it at the pointer; the chosen item goes to ContextualMenuAction.
+    std::function<Boolean(const MenuItem::Ptr& base, Integer x, Integer y)> ConstructContextualMenu;
+    std::function<Boolean(const MenuItem::Ptr& hitItem)> ContextualMenuAction;
 
     // Widget that hosts controls placed inside this one (`page` of a panel).
     virtual QWidget* ChildHost(Integer page);
@@ -117,6 +126,10 @@ protected:
     virtual void Event_MouseDrag(Integer x, Integer y);
     virtual void Event_MouseUp(Integer x, Integer y);
     virtual void Event_MouseMove(Integer x, Integer y);
+    virtual Boolean Event_MouseWheel(Integer x, Integer y, Integer deltaX, Integer deltaY);
+    virtual void Event_DoubleClick(Integer x, Integer y);
+    virtual Boolean Event_ConstructContextualMenu(const MenuItem::Ptr& base, Integer x, Integer y);
+    virtual Boolean Event_ContextualMenuAction(const MenuItem::Ptr& hitItem);
 
     // Called for every event of the wrapped widget before the widget sees it;
     // answer true to consume it. The base raises the common events.
@@ -132,6 +145,7 @@ private:
     QWidget* HostWidget() const;
     QPoint HostOffset() const; // host's top-left in window coordinates
     void RecordAnchors();
+    void ApplyTabOrder();
     void ApplyAnchors(int hostWidth, int hostHeight);
     void SetLocalGeometry(const QRect& r);
     void Attach(RectControl* container, Integer page);
@@ -150,6 +164,7 @@ private:
     bool m_useFocusRing = true;
     bool m_pressCaptured = false;
     bool m_pressActive = false;
+    int m_wheelX = 0, m_wheelY = 0; // eighths of a degree short of a whole step
     Integer m_tabIndex = 0;
     String m_helpTag;
     std::shared_ptr<fw::MouseCursor> m_cursor;
