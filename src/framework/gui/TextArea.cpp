@@ -152,6 +152,89 @@ void TextArea::SelUnderline(Boolean v) {
     f.setFontUnderline(v);
     MergeSelection(f);
 }
+fw::StyledText TextArea::StyledText() const {
+    fw::StyledText out;
+    QTextDocument* doc = Editor()->document();
+    std::vector<Integer> alignments;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        alignments.push_back(!b.blockFormat().hasProperty(QTextFormat::BlockAlignment)
+                                 ? fw::StyledText::AlignDefault
+                             : a & Qt::AlignHCenter ? fw::StyledText::AlignCenter
+                             : a & Qt::AlignRight   ? fw::StyledText::AlignRight
+                                                    : fw::StyledText::AlignLeft);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!frag.isValid()) continue;
+            const QTextCharFormat f = frag.charFormat();
+            StyleRun run;
+            run.Text = S(frag.text());
+            if (f.hasProperty(QTextFormat::FontFamilies)) run.Font = S(f.font().family());
+            if (f.hasProperty(QTextFormat::FontPixelSize))
+                run.Size = f.intProperty(QTextFormat::FontPixelSize);
+            run.Bold = f.fontWeight() >= QFont::Bold;
+            run.Italic = f.fontItalic();
+            run.Underline = f.fontUnderline();
+            if (f.hasProperty(QTextFormat::ForegroundBrush))
+                run.TextColor = Color(f.foreground().color().rgb());
+            out.AppendStyleRun(run);
+        }
+        if (b.next().isValid()) {
+            // The paragraph break carries the style of the text before it.
+            StyleRun br = out.StyleRunCount() > 0 ? out.StyleRun(out.StyleRunCount() - 1) : StyleRun();
+            br.Text = "\n";
+            out.AppendStyleRun(br);
+        }
+    }
+    for (size_t i = 0; i < alignments.size(); ++i)
+        if (alignments[i] != fw::StyledText::AlignDefault)
+            out.ParagraphAlignment(static_cast<Integer>(i), alignments[i]);
+    return out;
+}
+
+void TextArea::StyledText(const fw::StyledText& text) {
+    QTextEdit* e = Editor();
+    e->clear();
+    QTextCursor c(e->document());
+    for (Integer i = 0; i < text.StyleRunCount(); ++i) {
+        const StyleRun run = text.StyleRun(i);
+        QTextCharFormat f;
+        if (!run.Font.empty()) f.setFontFamilies({Font::FamilyFor(run.Font)});
+        if (run.Size > 0) f.setProperty(QTextFormat::FontPixelSize, static_cast<int>(run.Size));
+        f.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(run.Italic);
+        f.setFontUnderline(run.Underline);
+        if (run.TextColor.Value() != 0) f.setForeground(QColor::fromRgb(run.TextColor.Value()));
+        // Paragraph breaks become blocks; a bare "\r" ends a paragraph too.
+        QString t = Q(run.Text);
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
+        c.insertText(t, f);
+    }
+    Integer paragraph = 0;
+    for (QTextBlock b = e->document()->begin(); b.isValid() && paragraph < text.ParagraphCount();
+         b = b.next(), ++paragraph) {
+        Qt::Alignment a;
+        switch (text.ParagraphAlignment(paragraph)) {
+        case fw::StyledText::AlignLeft:
+            a = Qt::AlignLeft;
+            break;
+        case fw::StyledText::AlignCenter:
+            a = Qt::AlignHCenter;
+            break;
+        case fw::StyledText::AlignRight:
+            a = Qt::AlignRight;
+            break;
+        default:
+            continue;
+        }
+        QTextCursor bc(b);
+        QTextBlockFormat bf = b.blockFormat();
+        bf.setAlignment(a);
+        bc.setBlockFormat(bf);
+    }
+    EnforceLimit();
+}
+
 Double TextArea::SelTextSize() const {
     const QFont f = SelectionFormat().font();
     return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
@@ -229,8 +312,25 @@ void TextArea::ScrollBarVertical(Boolean v) {
 }
 
 Integer TextArea::ScrollPosition() const {
-    const QTextCursor c = Editor()->cursorForPosition(QPoint(0, 0));
-    return LineNumAtCharPos(c.position());
+    // The first line at least half in view.
+    QTextDocument* doc = Editor()->document();
+    const double top = Editor()->verticalScrollBar()->value();
+    Integer line = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        const QRectF br = doc->documentLayout()->blockBoundingRect(b);
+        QTextLayout* layout = b.layout();
+        const int lines = layout ? layout->lineCount() : 0;
+        if (lines == 0) {
+            if (br.center().y() >= top) return line;
+            ++line;
+            continue;
+        }
+        for (int i = 0; i < lines; ++i, ++line) {
+            const QTextLine l = layout->lineAt(i);
+            if (br.top() + l.y() + l.height() / 2 >= top) return line;
+        }
+    }
+    return std::max<Integer>(0, line - 1);
 }
 
 void TextArea::ScrollPosition(Integer line) {

@@ -5,6 +5,7 @@
 // text put in through SelText takes the style of the first character it
 // replaces. Tab moves the focus unless AcceptTabs. LimitText 0 means no limit.
 #include "TextControl.h"
+#include "framework/core/StyledText.h"
 
 class QTextEdit;
 class QTextCharFormat;
@@ -23,6 +24,11 @@ public:
     void SelLength(Integer v);
     String SelText() const;
     void SelText(const String& text);
+
+    // The whole text with its style runs and paragraph alignments. A run's
+    // empty Font and Size 0 stand for the area's own font and size.
+    fw::StyledText StyledText() const;
+    void StyledText(const fw::StyledText& text);
 
     Boolean SelBold() const;
     void SelBold(Boolean v);
