@@ -2,9 +2,15 @@
 
 #include "Window.h"
 
+#if __has_include("framework/threads/PaintInProgress.h")
+#include "framework/threads/PaintInProgress.h"
+#define FW_DIALOG_PAINT_GUARD 1
+#endif
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <vector>
 
 namespace fw {
@@ -24,6 +30,19 @@ void SetTexts(QMessageBox& box, const String& main, const String& informative) {
 } // namespace
 
 void QtDialogPresenter::ShowMessage(const String& main, const String& informative) {
+#ifdef FW_DIALOG_PAINT_GUARD
+    if (PaintInProgress::Active() && QCoreApplication::instance()) {
+        std::weak_ptr<QtDialogPresenter> self = weak_from_this();
+        QTimer::singleShot(0, QCoreApplication::instance(), [self, main, informative] {
+            if (auto p = self.lock()) p->ShowMessage(main, informative);
+        });
+        return;
+    }
+#endif
+    ShowMessageNow(main, informative);
+}
+
+void QtDialogPresenter::ShowMessageNow(const String& main, const String& informative) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     SetTexts(box, main, informative);

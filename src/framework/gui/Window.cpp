@@ -2,9 +2,12 @@
 
 #include "AnchorLayout.h"
 #include "Control.h"
+#include "DragItemDropTarget.h"
+#include "Graphics.h"
 #include "MenuBarView.h"
 #include "RectControl.h"
 #include "Toolbar.h"
+#include "WindowPaintBuffer.h"
 #include "WindowWidget.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Unhandled.h"
@@ -37,6 +40,21 @@ public:
 
 private:
     Window* m_window;
+};
+
+// Keeps a drawer glued to its parent window while the parent moves or resizes.
+class DrawerGlue : public QObject {
+public:
+    DrawerGlue(QObject* owner, std::function<void()> follow) : QObject(owner), m_follow(std::move(follow)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show) m_follow();
+        return false;
+    }
+
+private:
+    std::function<void()> m_follow;
 };
 
 } // namespace
@@ -79,11 +97,18 @@ void Window::Frame(Integer kind) {
     ApplyFrameFlags();
 }
 
+// The Qt title carries a trailing "[*]" where the modified mark shows (when
+// setWindowModified is on); a "[*]" of the title itself is doubled to show literally.
 String Window::Title() const {
-    return String(m_widget->windowTitle().toStdString());
+    QString t = m_widget->windowTitle();
+    if (t.endsWith(QLatin1String("[*]"))) t.chop(3);
+    t.replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+    return String(t.toStdString());
 }
 void Window::Title(const String& title) {
-    m_widget->setWindowTitle(QString::fromStdString(title.str()));
+    QString t = QString::fromStdString(title.str());
+    t.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    m_widget->setWindowTitle(t + QLatin1String("[*]"));
 }
 
 void Window::CloseButton(Boolean v) {
@@ -378,6 +403,20 @@ void Window::ShowWithin(Window* parent) {
         FinishOpening();
     }
     if (m_widget->isVisible()) m_widget->hide();
+    if (m_frame == Drawer) {
+        // A drawer stays above its parent, glued to its right edge.
+        m_widget->setParent(parent->m_widget, m_widget->windowFlags());
+        m_drawerParent = parent;
+        m_drawerParentSerial = parent->Serial();
+        delete m_drawerGlue.data();
+        auto* glue = new DrawerGlue(m_widget, [this] { GlueToParent(); });
+        parent->m_widget->installEventFilter(glue);
+        m_drawerGlue = glue;
+        m_everShown = true;
+        GlueToParent();
+        m_widget->show();
+        return;
+    }
     // A sheet: window-modal, just below the parent's title, centred across it.
     m_widget->setParent(parent->m_widget, m_widget->windowFlags() | Qt::Dialog);
     m_widget->setWindowModality(Qt::WindowModal);
@@ -437,11 +476,74 @@ void Window::ScheduleDelete() {
 
 // --- Focus and painting ---
 
-void Window::Refresh(Boolean) {
-    m_widget->repaint();
+void Window::GlueToParent() {
+    Window* p = m_drawerParent;
+    if (!p || !IsLive(p, m_drawerParentSerial) || !p->m_widget) return;
+    const QRect pf = p->m_widget->frameGeometry();
+    // Read from the parent's frame: its content area is laid out after this.
+    const int height = p->m_widget->height() - p->ChromeHeight();
+    if (Height() != height) Height(height);
+    QRect g = m_widget->geometry();
+    g.moveTo(pf.x() + pf.width(), p->Top());
+    if (g != m_widget->geometry()) m_widget->setGeometry(g);
 }
-void Window::Invalidate(Boolean) {
-    m_widget->update();
+
+WindowPaintBuffer& Window::PaintBuffer() {
+    if (!m_paint) m_paint = std::make_unique<WindowPaintBuffer>(m_content);
+    return *m_paint;
+}
+
+void Window::PaintContent(QPaintEvent* e) {
+    PaintBuffer().PaintEvent(e, [this](fw::Graphics& g) { Event_Paint(g); });
+}
+
+Ref<fw::Graphics> Window::Graphics() {
+    return PaintBuffer().Graphics();
+}
+
+void Window::Refresh(Boolean eraseBackground) {
+    PaintBuffer().MarkDirty(eraseBackground);
+    if (m_content->paintingActive())
+        m_content->update(); // never re-enter a paint
+    else
+        m_content->repaint();
+}
+void Window::RefreshRect(Integer x, Integer y, Integer width, Integer height) {
+    if (width <= 0 || height <= 0) return;
+    PaintBuffer().MarkDirty(true);
+    if (m_content->paintingActive())
+        m_content->update(x, y, width, height);
+    else
+        m_content->repaint(x, y, width, height);
+}
+void Window::Invalidate(Boolean eraseBackground) {
+    PaintBuffer().MarkDirty(eraseBackground);
+    m_content->update();
+}
+void Window::UpdateNow() {
+    if (!m_content->paintingActive()) m_widget->repaint();
+}
+
+DragItemDropTarget& Window::DropTarget() {
+    if (!m_dropTarget) {
+        m_dropTarget = new DragItemDropTarget(m_content);
+        m_dropTarget->DragEnter = [this](const Ref<DragItem>& o, Integer a) { return Event_DragEnter(o, a); };
+        m_dropTarget->DragOver = [this](Integer x, Integer y, const Ref<DragItem>& o, Integer a) {
+            return Event_DragOver(x, y, o, a);
+        };
+        m_dropTarget->DragExit = [this](const Ref<DragItem>& o, Integer a) { Event_DragExit(o, a); };
+        m_dropTarget->DropObject = [this](const Ref<DragItem>& o, Integer a) { Event_DropObject(o, a); };
+    }
+    return *m_dropTarget;
+}
+void Window::AcceptTextDrop() {
+    DropTarget().AcceptTextDrop();
+}
+void Window::AcceptPictureDrop() {
+    DropTarget().AcceptPictureDrop();
+}
+void Window::AcceptFileDrop(const String& fileType) {
+    DropTarget().AcceptFileDrop(fileType);
 }
 void Window::Maximize() {
     m_widget->showMaximized();
@@ -597,6 +699,21 @@ void Window::Event_MouseDrag(Integer x, Integer y) {
 }
 void Window::Event_MouseUp(Integer x, Integer y) {
     if (MouseUp) MouseUp(x, y);
+}
+void Window::Event_Paint(fw::Graphics& g) {
+    if (Paint) Paint(g);
+}
+Boolean Window::Event_DragEnter(const Ref<DragItem>& obj, Integer action) {
+    return DragEnter ? DragEnter(obj, action) : false;
+}
+Boolean Window::Event_DragOver(Integer x, Integer y, const Ref<DragItem>& obj, Integer action) {
+    return DragOver ? DragOver(x, y, obj, action) : false;
+}
+void Window::Event_DragExit(const Ref<DragItem>& obj, Integer action) {
+    if (DragExit) DragExit(obj, action);
+}
+void Window::Event_DropObject(const Ref<DragItem>& obj, Integer action) {
+    if (DropObject) DropObject(obj, action);
 }
 
 } // namespace fw

@@ -11,6 +11,7 @@
 #include "MenuHandlerTable.h"
 #include "WindowWidget.h"
 #include "framework/core/Color.h"
+#include "framework/core/Ref.h"
 #include "framework/core/String.h"
 
 #include <QPointer>
@@ -20,11 +21,16 @@
 
 class QWidget;
 class QMenuBar;
+class QPaintEvent;
 
 namespace fw {
 
 class Control;
+class DragItem;
+class DragItemDropTarget;
+class Graphics;
 class RectControl;
+class WindowPaintBuffer;
 class Toolbar;
 class WindowWidget;
 
@@ -110,7 +116,8 @@ public:
     void ShowModal();
     // Shows as a sheet of `parent` (window-modal); returns when hidden or closed.
     void ShowModalWithin(Window* parent);
-    // Window-modal on `parent`; returns at once.
+    // Window-modal on `parent`; returns at once. A drawer (Frame 10) is glued
+    // to the parent's right edge instead and follows it when it moves or resizes.
     void ShowWithin(Window* parent);
     void Hide();
     // CancelClose(False), then Close; answers False when the window stays open.
@@ -119,8 +126,15 @@ public:
     // Opens a window built with plain `new` (Window::New does it).
     void FinishOpening();
 
+    // Repaints at once, raising Paint (a paint in progress is not re-entered).
     void Refresh(Boolean eraseBackground = true);
+    void RefreshRect(Integer x, Integer y, Integer width, Integer height);
+    // Repaints, raising Paint, when the event loop next runs.
     void Invalidate(Boolean eraseBackground = true);
+    void UpdateNow();
+    // Drawing on the content area outside Paint (shows at once); it keeps its
+    // settings between uses. Under the controls, over the background.
+    Ref<fw::Graphics> Graphics();
     void Maximize();
     void Minimize();
     void Restore();
@@ -137,6 +151,11 @@ public:
     // The widget controls are placed on (the content area).
     QWidget* ContentWidget() const;
     QWidget* Widget() const;
+
+    // --- Drops on the window's background ---
+    void AcceptTextDrop();
+    void AcceptPictureDrop();
+    void AcceptFileDrop(const String& fileType = String());
 
     // --- Menus ---
     MenuHandlerTable& MenuHandlers() { return m_menuHandlers; }
@@ -170,6 +189,12 @@ public:
     std::function<Boolean(Integer x, Integer y)> MouseDown;
     std::function<void(Integer x, Integer y)> MouseDrag;
     std::function<void(Integer x, Integer y)> MouseUp;
+    std::function<void(fw::Graphics& g)> Paint;
+    // True from DragEnter or DragOver refuses the drop (there).
+    std::function<Boolean(const Ref<DragItem>& obj, Integer action)> DragEnter;
+    std::function<Boolean(Integer x, Integer y, const Ref<DragItem>& obj, Integer action)> DragOver;
+    std::function<void(const Ref<DragItem>& obj, Integer action)> DragExit;
+    std::function<void(const Ref<DragItem>& obj, Integer action)> DropObject;
 
     // Asks CancelClose(appQuitting); answers True when the window may close.
     Boolean QueryClose(Boolean appQuitting);
@@ -190,6 +215,11 @@ protected:
     virtual Boolean Event_MouseDown(Integer x, Integer y);
     virtual void Event_MouseDrag(Integer x, Integer y);
     virtual void Event_MouseUp(Integer x, Integer y);
+    virtual void Event_Paint(fw::Graphics& g);
+    virtual Boolean Event_DragEnter(const Ref<DragItem>& obj, Integer action);
+    virtual Boolean Event_DragOver(Integer x, Integer y, const Ref<DragItem>& obj, Integer action);
+    virtual void Event_DragExit(const Ref<DragItem>& obj, Integer action);
+    virtual void Event_DropObject(const Ref<DragItem>& obj, Integer action);
 
 private:
     friend class fw::Control;
@@ -211,11 +241,20 @@ private:
     void OnDeactivated();
     void OnCloseBox(); // the title bar's close button
     void ScheduleDelete();
+    WindowPaintBuffer& PaintBuffer();
+    void PaintContent(QPaintEvent* e);
+    DragItemDropTarget& DropTarget();
+    void GlueToParent();
 
     QPointer<WindowWidget> m_widget;
     QWidget* m_content = nullptr;
     QMenuBar* m_menuBar = nullptr;
     fw::Toolbar* m_toolbar = nullptr;
+    std::unique_ptr<WindowPaintBuffer> m_paint;
+    DragItemDropTarget* m_dropTarget = nullptr;
+    QPointer<QObject> m_drawerGlue;
+    Window* m_drawerParent = nullptr;
+    UInt64 m_drawerParentSerial = 0;
     std::vector<fw::Control*> m_controls;
     MenuHandlerTable m_menuHandlers;
     UInt64 m_serial = 0;

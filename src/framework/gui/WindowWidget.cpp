@@ -2,6 +2,7 @@
 
 #include "Keyboard.h"
 #include "PushButton.h"
+#include "System.h"
 #include "Window.h"
 #include "framework/core/Unhandled.h"
 
@@ -9,6 +10,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 namespace fw {
 
@@ -81,15 +83,19 @@ void WindowWidget::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
-// Mouse events on the content area's background.
+// Painting and mouse events on the content area's background.
 bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
     if (!m_owner || watched != m_owner->ContentWidget()) return false;
     Window* w = m_owner;
     switch (e->type()) {
+    case QEvent::Paint:
+        w->PaintContent(static_cast<QPaintEvent*>(e));
+        return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint p = me->position().toPoint();
+        System::NotePress(me->button());
         bool handled = false;
         Guarded([&] { handled = w->Event_MouseDown(p.x(), p.y()); });
         m_backgroundPress = handled;
