@@ -40,6 +40,7 @@ public:
 static const char* kControlProperty = "fw_control";
 
 RectControl::RectControl(ControlParent parent, QWidget* widget) : Control(parent.Window()), m_widget(widget) {
+    System::TrackPresses();
     widget->setFont(SystemFont());
     widget->setProperty(kControlProperty, QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(this)));
     widget->setMouseTracking(true);
@@ -381,7 +382,6 @@ bool RectControl::FilterWidgetEvent(QEvent* e) {
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint p = local(me->position());
-        System::NotePress(me->button());
         const UInt64 popUps = MenuItem::PopUpCount();
         bool handled = false;
         Guarded([&] { handled = Event_MouseDown(p.x(), p.y()); });
@@ -407,7 +407,6 @@ bool RectControl::FilterWidgetEvent(QEvent* e) {
     }
     case QEvent::ContextMenu: {
         auto* ce = static_cast<QContextMenuEvent*>(e);
-        if (ce->reason() == QContextMenuEvent::Keyboard) System::NoteMenuKey();
         const QPoint p = local(QPointF(ce->pos()));
         const QPoint global = ce->globalPos();
         auto base = std::make_shared<MenuItem>();

@@ -19,6 +19,8 @@ public:
     // The layer reports each press it delivers, and each Menu-key request.
     static void NotePress(Qt::MouseButton button);
     static void NoteMenuKey();
+    // Watches every press of the application (widgets of any kind); idempotent.
+    static void TrackPresses();
 };
 
 // The framework's global function.

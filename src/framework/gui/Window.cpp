@@ -6,6 +6,7 @@
 #include "Graphics.h"
 #include "MenuBarView.h"
 #include "RectControl.h"
+#include "System.h"
 #include "Toolbar.h"
 #include "WindowPaintBuffer.h"
 #include "WindowWidget.h"
@@ -60,6 +61,7 @@ private:
 } // namespace
 
 Window::Window() : m_serial(g_nextSerial++) {
+    System::TrackPresses();
     m_widget = new WindowWidget(this);
     m_widget->setAttribute(Qt::WA_DeleteOnClose, false);
     m_widget->setFont(RectControl::SystemFont());

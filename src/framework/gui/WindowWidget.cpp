@@ -2,7 +2,6 @@
 
 #include "Keyboard.h"
 #include "PushButton.h"
-#include "System.h"
 #include "Window.h"
 #include "framework/core/Unhandled.h"
 
@@ -95,7 +94,6 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonDblClick: {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint p = me->position().toPoint();
-        System::NotePress(me->button());
         bool handled = false;
         Guarded([&] { handled = w->Event_MouseDown(p.x(), p.y()); });
         m_backgroundPress = handled;

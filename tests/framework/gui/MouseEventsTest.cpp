@@ -152,6 +152,15 @@ TEST_F(MouseEventsTest, RightButtonIsAContextualClickAndCtrlClickIsNot) {
     Mouse(label->Widget(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
     Mouse(label->Widget(), QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton);
     EXPECT_EQ(contextual, (std::vector<bool>{true, false}));
+
+    // Presses on widgets that are not controls are seen too.
+    QWidget plain;
+    Mouse(&plain, QEvent::MouseButtonPress, QPoint(1, 1), Qt::RightButton);
+    EXPECT_TRUE(IsContextualClick());
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    Mouse(&plain, QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
+    QCoreApplication::sendEvent(&plain, &key);
+    EXPECT_TRUE(IsContextualClick());
 }
 
 TEST_F(MouseEventsTest, ClaimedPressSendsDragsAndUpOutsideTheControlInLocalCoordinates) {
