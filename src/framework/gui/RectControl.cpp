@@ -349,11 +349,15 @@ bool RectControl::FilterWidgetEvent(QEvent* e) {
     case QEvent::FocusOut: {
         if (watched != InputWidget()) return false;
         auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
-        if (e->type() == QEvent::FocusIn)
+        if (e->type() == QEvent::FocusIn) {
+            if (m_hasFrameworkFocus) return false;
+            m_hasFrameworkFocus = true;
             Guarded([this] { Event_GotFocus(); });
-        else
+        } else {
+            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || !m_hasFrameworkFocus) return false;
+            m_hasFrameworkFocus = false;
             Guarded([this] { Event_LostFocus(); });
+        }
         return false;
     }
     case QEvent::Enter: {

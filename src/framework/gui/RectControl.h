@@ -153,6 +153,10 @@ private:
 
     QPointer<QWidget> m_widget;
     EventFilter* m_filter = nullptr;
+    // Whether GotFocus was raised without a LostFocus since. A window losing or
+    // regaining activation keeps its focused control: no events then, but the
+    // first focus a control gets, whatever the reason, raises GotFocus.
+    bool m_hasFrameworkFocus = false;
     RectControl* m_container = nullptr;
     Integer m_page = -1;
     std::vector<RectControl*> m_children;

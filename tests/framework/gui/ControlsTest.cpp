@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -102,6 +103,21 @@ TEST_F(ControlsTest, CheckBoxRaisesActionOnEveryChangeOnly) {
     static_cast<QCheckBox*>(chk->Widget())->click(); // a click on mixed checks it
     EXPECT_EQ(g_log, (std::vector<std::string>{"Action 1", "Action 0", "Action 2", "Action 1"}));
     EXPECT_TRUE(chk->Value());
+}
+
+TEST_F(ControlsTest, WindowActivationGivesFirstFocusButNoEventsAfterwards) {
+    auto* a = new TextField(w);
+    a->GotFocus = [] { g_log.push_back("GotFocus"); };
+    a->LostFocus = [] { g_log.push_back("LostFocus"); };
+    auto send = [&](QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent e(type, reason);
+        QCoreApplication::sendEvent(a->Widget(), &e);
+    };
+    send(QEvent::FocusIn, Qt::ActiveWindowFocusReason);  // the window comes up with a focused field
+    send(QEvent::FocusOut, Qt::ActiveWindowFocusReason); // another window comes to the front
+    send(QEvent::FocusIn, Qt::ActiveWindowFocusReason);  // and goes away again
+    send(QEvent::FocusOut, Qt::TabFocusReason);          // the user tabs on
+    EXPECT_EQ(g_log, (std::vector<std::string>{"GotFocus", "LostFocus"}));
 }
 
 TEST_F(ControlsTest, LostFocusIsSynchronousAndKeyDownCanSwallow) {
