@@ -42,7 +42,8 @@ void FetchAll(int sockets, benchmark::State& state) {
         raw->PageReceived = [&, raw](const fw::String&, fw::Integer status, const fw::InternetHeaders&,
                                      const fw::String& content) {
             if (status != 200 || content.size() != kPageBytes) ++bad;
-            if (++finished == kRequests) loop.quit();
+            if (++finished == kRequests)
+                loop.quit();
             else if (started < kRequests) {
                 ++started;
                 raw->Get(url);
@@ -64,17 +65,25 @@ void FetchAll(int sockets, benchmark::State& state) {
 
 void BM_FwHttpSocket(benchmark::State& state) {
     Server();
-    for (auto _ : state) FetchAll(static_cast<int>(state.range(0)), state);
+    for (auto _ : state)
+        FetchAll(static_cast<int>(state.range(0)), state);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRequests * kPageBytes);
 }
-BENCHMARK(BM_FwHttpSocket)->Arg(1)->Arg(8)->ArgName("sockets")->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FwHttpSocket)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("sockets")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 void BM_Curl(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string config = dir.filePath("urls").toStdString();
     {
         std::ofstream out(config);
-        for (int i = 0; i < kRequests; ++i) out << "url = \"" << Server().Url("/page") << "\"\noutput = \"/dev/null\"\n";
+        for (int i = 0; i < kRequests; ++i)
+            out << "url = \"" << Server().Url("/page") << "\"\noutput = \"/dev/null\"\n";
     }
     std::string command = "curl -s -S -f --no-progress-meter -K '" + config + "'";
     if (state.range(0) > 1) command += " --parallel --parallel-max " + std::to_string(state.range(0));
@@ -82,7 +91,13 @@ void BM_Curl(benchmark::State& state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kRequests * kPageBytes);
 }
-BENCHMARK(BM_Curl)->Arg(1)->Arg(8)->ArgName("sockets")->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Curl)
+    ->Arg(1)
+    ->Arg(8)
+    ->ArgName("sockets")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 

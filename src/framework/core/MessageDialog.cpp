@@ -33,13 +33,18 @@ MessageDialog::MessageDialog()
 
 static std::shared_ptr<MessageDialogButton> ButtonFor(MessageDialog& d, Integer which) {
     switch (which) {
-    case 1: return d.CancelButton;
-    case 2: return d.AlternateActionButton;
-    default: return d.ActionButton;
+    case 1:
+        return d.CancelButton;
+    case 2:
+        return d.AlternateActionButton;
+    default:
+        return d.ActionButton;
     }
 }
 
-std::shared_ptr<MessageDialogButton> MessageDialog::ShowModal() { return ShowModalWithin(nullptr); }
+std::shared_ptr<MessageDialogButton> MessageDialog::ShowModal() {
+    return ShowModalWithin(nullptr);
+}
 
 std::shared_ptr<MessageDialogButton> MessageDialog::ShowModalWithin(Window* parent) {
     if (auto p = Presenter()) return ButtonFor(*this, p->ShowMessageDialog(*this, parent));
@@ -53,7 +58,8 @@ void SplitMessageText(const String& text, String& main, String& informative) {
     size_t best = std::string::npos, len = 0;
     for (const char* sep : {"\r\n\r\n", "\r\r", "\n\n"}) {
         size_t at = s.find(sep);
-        if (at != std::string::npos && (at < best || (at == best && std::char_traits<char>::length(sep) > len))) {
+        if (at != std::string::npos &&
+            (at < best || (at == best && std::char_traits<char>::length(sep) > len))) {
             best = at;
             len = std::char_traits<char>::length(sep);
         }
@@ -88,7 +94,9 @@ std::shared_ptr<DialogPresenter> SetDialogPresenter(std::shared_ptr<DialogPresen
     return old;
 }
 
-std::shared_ptr<DialogPresenter> CurrentDialogPresenter() { return Presenter(); }
+std::shared_ptr<DialogPresenter> CurrentDialogPresenter() {
+    return Presenter();
+}
 
 void ScriptedDialogs::ShowMessage(const String& main, const String& informative) {
     shown.push_back({main, informative, String(), 0, {"OK"}, false});
@@ -111,6 +119,8 @@ ScriptedDialogs::Scope::Scope() : m_rec(std::make_shared<ScriptedDialogs>()) {
     m_previous = SetDialogPresenter(m_rec);
 }
 
-ScriptedDialogs::Scope::~Scope() { SetDialogPresenter(m_previous); }
+ScriptedDialogs::Scope::~Scope() {
+    SetDialogPresenter(m_previous);
+}
 
 } // namespace fw

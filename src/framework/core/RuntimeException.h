@@ -40,12 +40,12 @@ private:
 };
 
 // Declares a framework exception class with its own class name.
-#define FW_DECLARE_EXCEPTION(Name, Base)                                                              \
-    class Name : public Base {                                                                        \
-    public:                                                                                           \
-        using Base::Base;                                                                             \
-        Name() = default;                                                                             \
-        String Type() const override { return #Name; }                                                \
+#define FW_DECLARE_EXCEPTION(Name, Base)                                                                     \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
+        Name() = default;                                                                                    \
+        String Type() const override { return #Name; }                                                       \
     };
 
 FW_DECLARE_EXCEPTION(IllegalCastException, RuntimeException)

@@ -18,7 +18,9 @@ uint32_t utf8::Fold(uint32_t cp) {
 
 namespace {
 
-inline unsigned char AsciiLower(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
+inline unsigned char AsciiLower(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+}
 
 // Folded units of a text, with the byte offset where each starts.
 struct FoldedText {
@@ -88,7 +90,9 @@ size_t CharIndexOfOffset(std::string_view s, size_t offset) {
     return n;
 }
 
-bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 String WithTag(std::string bytes, const String& like) {
     String r(std::move(bytes));
@@ -170,7 +174,9 @@ String Mid(const String& s, Integer start, Integer count) {
     return WithTag(b.substr(from, to - from), s);
 }
 
-Integer InStr(const String& s, const String& find) { return InStr(1, s, find); }
+Integer InStr(const String& s, const String& find) {
+    return InStr(1, s, find);
+}
 
 Integer InStr(Integer start, const String& s, const String& find) {
     if (find.empty()) return 0;
@@ -195,7 +201,9 @@ String Chr(Integer codePoint) {
     return String(std::move(out));
 }
 
-Integer LenB(const String& s) { return static_cast<Integer>(s.size()); }
+Integer LenB(const String& s) {
+    return static_cast<Integer>(s.size());
+}
 
 String LeftB(const String& s, Integer count) {
     if (count <= 0) return WithTag({}, s);
@@ -221,7 +229,9 @@ String MidB(const String& s, Integer start, Integer count) {
     return WithTag(s.str().substr(static_cast<size_t>(start - 1), static_cast<size_t>(count)), s);
 }
 
-Integer InStrB(const String& s, const String& find) { return InStrB(1, s, find); }
+Integer InStrB(const String& s, const String& find) {
+    return InStrB(1, s, find);
+}
 
 Integer InStrB(Integer start, const String& s, const String& find) {
     if (find.empty()) return 0;
@@ -230,7 +240,9 @@ Integer InStrB(Integer start, const String& s, const String& find) {
     return at == std::string::npos ? 0 : static_cast<Integer>(at + 1);
 }
 
-Integer AscB(const String& s) { return s.empty() ? 0 : static_cast<unsigned char>(s.str()[0]); }
+Integer AscB(const String& s) {
+    return s.empty() ? 0 : static_cast<unsigned char>(s.str()[0]);
+}
 
 String ChrB(Integer byte) {
     String r(std::string(1, static_cast<char>(byte & 0xFF)));
@@ -306,19 +318,23 @@ String ReplaceLineEndings(const String& s, const String& lineEnd) {
     return WithTag(std::move(out), s);
 }
 
-String Trim(const String& s) { return LTrim(RTrim(s)); }
+String Trim(const String& s) {
+    return LTrim(RTrim(s));
+}
 
 String LTrim(const String& s) {
     const std::string& b = s.str();
     size_t i = 0;
-    while (i < b.size() && IsSpace(static_cast<unsigned char>(b[i]))) ++i;
+    while (i < b.size() && IsSpace(static_cast<unsigned char>(b[i])))
+        ++i;
     return WithTag(b.substr(i), s);
 }
 
 String RTrim(const String& s) {
     const std::string& b = s.str();
     size_t n = b.size();
-    while (n > 0 && IsSpace(static_cast<unsigned char>(b[n - 1]))) --n;
+    while (n > 0 && IsSpace(static_cast<unsigned char>(b[n - 1])))
+        --n;
     return WithTag(b.substr(0, n), s);
 }
 
@@ -335,7 +351,8 @@ String Uppercase(const String& s) {
 String Lowercase(const String& s) {
     if (utf8::IsAscii(s.str())) {
         std::string out = s.str();
-        for (char& c : out) c = static_cast<char>(AsciiLower(static_cast<unsigned char>(c)));
+        for (char& c : out)
+            c = static_cast<char>(AsciiLower(static_cast<unsigned char>(c)));
         return WithTag(std::move(out), s);
     }
     return WithTag(QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toLower().toStdString(), s);
@@ -362,7 +379,8 @@ String NthField(const String& s, const String& delimiter, Integer index) {
     size_t pos = 0;
     for (Integer field = 1;; ++field) {
         size_t at = FindFolded(b, delimiter.str(), pos);
-        if (field == index) return WithTag(b.substr(pos, at == std::string_view::npos ? std::string::npos : at - pos), s);
+        if (field == index)
+            return WithTag(b.substr(pos, at == std::string_view::npos ? std::string::npos : at - pos), s);
         if (at == std::string_view::npos) return WithTag({}, s);
         pos = at + MatchLength(b, at, delimiter.str());
     }

@@ -13,7 +13,9 @@ UnhandledExceptionHandler& Handler() {
 }
 } // namespace
 
-void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) { Handler() = std::move(handler); }
+void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) {
+    Handler() = std::move(handler);
+}
 
 void RaiseUnhandled(RuntimeException& e) {
     if (Handler()) {

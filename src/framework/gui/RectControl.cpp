@@ -354,7 +354,8 @@ bool RectControl::FilterWidgetEvent(QEvent* e) {
             m_hasFrameworkFocus = true;
             Guarded([this] { Event_GotFocus(); });
         } else {
-            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || !m_hasFrameworkFocus) return false;
+            if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || !m_hasFrameworkFocus)
+                return false;
             m_hasFrameworkFocus = false;
             Guarded([this] { Event_LostFocus(); });
         }

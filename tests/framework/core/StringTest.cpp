@@ -51,7 +51,8 @@ TEST(String, FieldsCountTheEmptyLastField) {
 }
 
 TEST(String, InvalidUtf8CountsBytesAsCharacters) {
-    String s(std::string("a\xff" "b"));
+    String s(std::string("a\xff"
+                         "b"));
     EXPECT_EQ(Len(s), 3);
     EXPECT_EQ(Mid(s, 3).str(), "b");
 }
