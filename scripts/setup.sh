@@ -9,7 +9,7 @@ packages=(
   cmake ninja-build g++ ccache pkg-config git
   # application framework stand-in
   qt6-base-dev qt6-image-formats-plugins libgl-dev
-  # the specification's own libraries
+  # storage, text, patterns and documents
   libsqlite3-dev libpcre2-dev libxml2-dev libxslt1-dev
   libboost-context-dev libboost-stacktrace-dev
   zlib1g-dev libfontconfig-dev libpoppler-qt6-dev
