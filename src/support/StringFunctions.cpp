@@ -1,9 +1,8 @@
 #include "StringFunctions.h"
 
-#include <QFont>
-#include <QFontMetricsF>
+#include "framework/gui/Font.h"
+
 #include <QGuiApplication>
-#include <QString>
 
 #include <charconv>
 #include <limits>
@@ -30,40 +29,12 @@ Integer FindAnyCharacter(const String& text, const String& set, Integer start) {
     return -1;
 }
 
-namespace {
-// The interface fonts and the families the application names, resolved to the
-// fonts every machine of ours carries, so that widths agree everywhere.
-QFont ResolveFont(const String& name, Integer size) {
-    QString family = QString::fromStdString(name.str());
-    int defaultSize = 12;
-    if (name == "System" || name.empty()) {
-        family = "DejaVu Sans";
-        defaultSize = 13;
-    } else if (name == "SmallSystem") {
-        family = "DejaVu Sans";
-        defaultSize = 11;
-    } else if (name == "Arial" || name == "Helvetica") {
-        family = "Liberation Sans";
-    } else if (name == "Times" || name == "Times New Roman") {
-        family = "Liberation Serif";
-    } else if (name == "Courier" || name == "Courier New") {
-        family = "Liberation Mono";
-    } else if (name == "Verdana" || name == "Lucida Grande" || name == "Lucida") {
-        family = "DejaVu Sans";
-    }
-    QFont f(family);
-    f.setPixelSize(size > 0 ? size : defaultSize);
-    return f;
-}
-} // namespace
-
 fw::Double GetStringWidth(const String& text, const String& fontName, Integer fontSize) {
     if (!QGuiApplication::instance()) {
         // No font system without the application object: an average-width estimate.
         return 0.6 * (fontSize > 0 ? fontSize : 12) * fw::Len(text);
     }
-    QFontMetricsF metrics(ResolveFont(fontName, fontSize));
-    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    return fw::Font::StringWidth(fw::Font::Resolve(fontName, fontSize), text);
 }
 
 String TruncString(const String& text, Integer maxWidth, fw::Boolean middle, const String& fontName,

@@ -1,6 +1,7 @@
 #include "RectControl.h"
 
 #include "AnchorLayout.h"
+#include "Font.h"
 #include "Keyboard.h"
 #include "MouseCursor.h"
 #include "System.h"
@@ -62,15 +63,11 @@ RectControl::~RectControl() {
 }
 
 QFont RectControl::SystemFont() {
-    QFont f("DejaVu Sans");
-    f.setPixelSize(13);
-    return f;
+    return Font::Resolve("System", 0);
 }
 
 QFont RectControl::SmallSystemFont() {
-    QFont f("DejaVu Sans");
-    f.setPixelSize(11);
-    return f;
+    return Font::Resolve("SmallSystem", 0);
 }
 
 RectControl* RectControl::FromWidget(QWidget* w) {
