@@ -137,6 +137,20 @@ Double Val(const String& s) {
     return ParseLeadingNumber(s.str());
 }
 
+Int64 ValInt64(const String& text) {
+    std::string_view s = text.str();
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n'))
+        ++i;
+    if (i < s.size() && s[i] == '+') ++i;
+    Int64 n = 0;
+    auto r = std::from_chars(s.data() + i, s.data() + s.size(), n);
+    if (r.ec == std::errc() &&
+        (r.ptr == s.data() + s.size() || (*r.ptr != '.' && *r.ptr != 'e' && *r.ptr != 'E')))
+        return n;
+    return ToInt64(Val(text));
+}
+
 Double CDbl(const String& s) {
     std::string point = LocaleText(QLocale::system().decimalPoint());
     if (point.empty() || point == ".") return Val(s);

@@ -11,6 +11,11 @@ namespace fw {
 // exponent); 0 when there is none. "12abc" -> 12, "abc" -> 0.
 Double Val(const String& s);
 
+// The leading number as a 64-bit integer. A leading whole number (not followed
+// by a fraction or an exponent) reads exactly, so ids above 2^53 come back
+// unchanged; anything else reads through Val, truncated.
+Int64 ValInt64(const String& s);
+
 // Like Val, but also accepts the locale's decimal separator.
 Double CDbl(const String& s);
 

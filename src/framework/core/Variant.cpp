@@ -42,10 +42,6 @@ Number WhollyNumber(std::string_view s) {
     return {};
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
 Variant::Kind Variant::Type() const {
@@ -108,20 +104,7 @@ Int64 Variant::Int64Value() const {
         Int64 operator()(Integer v) const { return v; }
         Int64 operator()(Int64 v) const { return v; }
         Int64 operator()(Double v) const { return ToInt64(v); }
-        Int64 operator()(const String& v) const {
-            // Exact for integer texts (ids above 2^53), else the leading number.
-            std::string_view s = v.str();
-            size_t i = 0;
-            while (i < s.size() && IsBlank(s[i]))
-                ++i;
-            if (i < s.size() && s[i] == '+') ++i;
-            Int64 n = 0;
-            auto r = std::from_chars(s.data() + i, s.data() + s.size(), n);
-            if (r.ec == std::errc() &&
-                (r.ptr == s.data() + s.size() || (*r.ptr != '.' && *r.ptr != 'e' && *r.ptr != 'E')))
-                return n;
-            return ToInt64(Val(v));
-        }
+        Int64 operator()(const String& v) const { return ValInt64(v); }
         Int64 operator()(Color c) const { return c.Value(); }
         Int64 operator()(const Date& d) const { return ToInt64(d.TotalSeconds()); }
         Int64 operator()(const Object&) const { throw TypeMismatchException("Type mismatch"); }

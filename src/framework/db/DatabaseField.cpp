@@ -5,7 +5,6 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <limits>
 
 namespace fw {
@@ -15,22 +14,6 @@ namespace {
 const DatabaseValue& Checked(const DatabaseValue& v, bool valid) {
     if (!valid) throw NilObjectException("The database field does not exist.");
     return v;
-}
-
-// A text holding exactly one integer (surrounding blanks allowed) reads exactly;
-// anything else reads through its leading decimal number.
-Int64 TextToInt64(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    size_t e = s.find_last_not_of(" \t\r\n");
-    if (b != std::string::npos) {
-        const char* first = s.data() + b;
-        const char* last = s.data() + e + 1;
-        if (*first == '+') ++first;
-        Int64 v = 0;
-        auto r = std::from_chars(first, last, v);
-        if (r.ec == std::errc() && r.ptr == last) return v;
-    }
-    return ToInt64(Val(String(s)));
 }
 
 } // namespace
@@ -72,7 +55,7 @@ Int64 DatabaseField::Int64Value() const {
         return ToInt64(v.DoublePart());
     case DatabaseValue::TextKind:
     case DatabaseValue::BlobKind:
-        return TextToInt64(v.Bytes());
+        return ValInt64(v.Bytes());
     default:
         return 0;
     }

@@ -45,6 +45,23 @@ TEST(Numbers, ValReadsTheLeadingDecimalNumber) {
         EXPECT_EQ(Val(c.text), c.value) << c.text;
 }
 
+TEST(Numbers, ValInt64ReadsWholeNumbersExactly) {
+    struct Case {
+        const char* text;
+        Int64 expected;
+    } cases[] = {
+        {"9007199254740993", 9007199254740993LL}, // above 2^53: a double would round it
+        {" +42 apples", 42},
+        {"-7", -7},
+        {"12.9", 12},
+        {"1e3", 1000},
+        {"abc", 0},
+        {"", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ValInt64(c.text), c.expected) << c.text;
+}
+
 TEST(Numbers, StrWritesShortestRoundTripText) {
     struct Case {
         Double value;
