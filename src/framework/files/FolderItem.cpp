@@ -328,22 +328,32 @@ void FolderItem::Delete() {
     m_error = 0;
 }
 
-void FolderItem::MoveFileTo(const FolderItem& destination) {
+bool FolderItem::TransferTarget(const FolderItem& destination, bool allowFolder, FolderItem& target) {
     RequireValid();
     destination.RequireValid();
     if (m_badName || destination.m_badName) {
         m_error = kFileErrorInvalidName;
-        return;
+        return false;
     }
     if (!Exists()) {
         m_error = kFileErrorNotFound;
-        return;
+        return false;
     }
-    FolderItem target = destination.Directory() ? destination.Child(Name()) : destination;
+    if (!allowFolder && Directory()) {
+        m_error = kFileErrorInvalidName;
+        return false;
+    }
+    target = destination.Directory() ? destination.Child(Name()) : destination;
     if (!target.ParentExists()) {
         m_error = kFileErrorDestinationMissing;
-        return;
+        return false;
     }
+    return true;
+}
+
+void FolderItem::MoveFileTo(const FolderItem& destination) {
+    FolderItem target;
+    if (!TransferTarget(destination, true, target)) return;
     struct stat st {};
     if (::lstat(target.m_path.c_str(), &st) == 0) {
         m_error = kFileErrorInvalidName; // never replace an existing item
@@ -358,25 +368,8 @@ void FolderItem::MoveFileTo(const FolderItem& destination) {
 }
 
 void FolderItem::CopyFileTo(const FolderItem& destination) {
-    RequireValid();
-    destination.RequireValid();
-    if (m_badName || destination.m_badName) {
-        m_error = kFileErrorInvalidName;
-        return;
-    }
-    if (!Exists()) {
-        m_error = kFileErrorNotFound;
-        return;
-    }
-    if (Directory()) {
-        m_error = kFileErrorInvalidName;
-        return;
-    }
-    FolderItem target = destination.Directory() ? destination.Child(Name()) : destination;
-    if (!target.ParentExists()) {
-        m_error = kFileErrorDestinationMissing;
-        return;
-    }
+    FolderItem target;
+    if (!TransferTarget(destination, false, target)) return;
     Integer error = 0;
     m_error = CopyFileData(m_path, target.m_path, error) ? 0 : error;
 }

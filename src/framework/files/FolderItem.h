@@ -106,6 +106,11 @@ public:
 private:
     void RequireValid() const;
     bool ParentExists() const;
+    // The item that moving or copying this one to `destination` creates (a child
+    // of it when it is a folder). False, with LastErrorCode set, when a name is
+    // invalid, this item is missing (or a folder where none may be) or the
+    // target's parent is missing.
+    bool TransferTarget(const FolderItem& destination, bool allowFolder, FolderItem& target);
 
     std::string m_path;
     std::string m_badParent; // where an item with an invalid name was asked for
