@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the drawn-control tests: one offscreen QApplication, a window
 // that hosts one control, synthetic mouse input and screen probes.
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/RectControl.h"
 #include "framework/gui/Window.h"
+#include "macos/CoreFoundation.h"
 #include "macos/Gestalt.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace ctltest {
 
@@ -38,6 +44,36 @@ private:
 };
 
 inline ::testing::Environment* const kQtApp = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
+
+// The shipped bundle of the source tree.
+inline std::string SourceResources() {
+    const char* source = std::getenv("RANKVANE_SOURCE_DIR");
+    return std::string(source ? source : ".") + "/resources";
+}
+
+class BundleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { macos::SetMainBundleResourcesFolder(SourceResources()); }
+};
+
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
+
+// Answers pop-up menus from a script: each entry is the row to choose (-1: dismiss).
+struct ScriptedMenus {
+    explicit ScriptedMenus(std::vector<int> picks) : picks(std::move(picks)) {
+        previous = fw::MenuItem::SetPopUpChooser(
+            [this](const fw::MenuItem::Ptr& menu, fw::Integer x, fw::Integer y) {
+                shownAt.emplace_back(x, y);
+                const int pick = next < this->picks.size() ? this->picks[next++] : -1;
+                return pick >= 0 ? menu->Item(pick) : nullptr;
+            });
+    }
+    ~ScriptedMenus() { fw::MenuItem::SetPopUpChooser(previous); }
+    std::vector<int> picks;
+    size_t next = 0;
+    std::vector<std::pair<fw::Integer, fw::Integer>> shownAt;
+    fw::MenuItem::PopUpChooser previous;
+};
 
 // Processes events until `done` holds or `ms` elapse; answers done().
 inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
