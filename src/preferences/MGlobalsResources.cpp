@@ -14,7 +14,7 @@ fw::Color g_darkHighLight{0x000000};
 void LoadResources() {
     g_goToSelected = Resources::GetPNGPicture("goto-selected.png");
     g_goToNormal = Resources::GetPNGPicture("goto-normal.png");
-    g_darkHighLight = fw::SelectedBackgroundColor();
+    g_darkHighLight = fw::HighlightColor();
 }
 
 void ReleaseResources() {
