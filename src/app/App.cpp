@@ -16,6 +16,7 @@
 #include "preferences/MGlobalsResources.h"
 #include "preferences/Preferences.h"
 #include "preferences/TransportableArray.h"
+#include "preferences/WNDPreferences.h"
 #include "siblings/WNDLexmintStandIn.h"
 #include "siblings/WNDSiteloreStandIn.h"
 #include "support/AboutWindow.h"
@@ -96,6 +97,7 @@ fw::String App::ApplicationIdentifier() const {
 
 void App::AddMenuHandlers() {
     AddMenuHandler("WindowBringAllToFront", [this] { return _WindowBringAllToFront_Action(); });
+    AddMenuHandler("EditPreferences", [this] { return _EditPreferences_Action(); });
     AddMenuHandler("HelpAbout", [this] { return _HelpAbout_Action(); });
     AddMenuHandler("WindowSitelore", [this] { return _WindowSitelore_Action(); });
     AddMenuHandler("HelpBrannicRankvaneHelp", [this] { return _HelpBrannicRankvaneHelp_Action(); });
@@ -191,6 +193,11 @@ void App::ShowInWeb(const fw::String& url, const fw::String& message) {
 
 fw::Boolean App::_WindowBringAllToFront_Action() {
     WindowMenuManager::BringAllToFront();
+    return true;
+}
+
+fw::Boolean App::_EditPreferences_Action() {
+    WNDPreferences::Instance()->Show();
     return true;
 }
 

@@ -41,6 +41,7 @@ protected:
     fw::Boolean Event_CancelClose(fw::Boolean appQuitting) override;
 
     fw::Boolean _WindowBringAllToFront_Action();
+    fw::Boolean _EditPreferences_Action();
     fw::Boolean _HelpAbout_Action();
     fw::Boolean _WindowSitelore_Action();
     fw::Boolean _HelpBrannicRankvaneHelp_Action();
