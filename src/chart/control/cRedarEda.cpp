@@ -12,6 +12,7 @@ namespace chart {
 
 cRedarEda::cRedarEda(fw::ControlParent parent) : fw::Canvas(parent), m_self(this, [](cRedarEda*) {}) {
     GraphRegion = fw::New<cGraphObject>();
+    GraphRegion->Constructor(0, 0, 0, 0);
 }
 
 cRedarEda::~cRedarEda() {
