@@ -16,7 +16,7 @@ packages=(
   libenchant-2-dev hunspell-en-us libsecret-1-dev
   fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   python3 python3-pyftpdlib python3-openssl curl openssl
 )
 
