@@ -1,0 +1,7 @@
+# Page content: the classes drawn on report pages. Paths are relative to src/pdf.
+list(APPEND PDF_CONTENT_SOURCES
+  content/PDFContentBase.cpp
+  content/PDFImageBase.cpp
+  content/PDFGroup.cpp
+  content/PDFTableCell.cpp
+)
