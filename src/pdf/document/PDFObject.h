@@ -7,12 +7,15 @@
 #include "framework/core/Ref.h"
 #include "framework/core/String.h"
 
+#include <memory>
+
 class PDFDocumentInfoForPDFPage;
 class PDFObject;
 
 using PDFObjectList = fw::Array<fw::Ref<PDFObject>>;
 
-class PDFObject {
+// Objects are made with fw::New (they append their own reference to the list).
+class PDFObject : public std::enable_shared_from_this<PDFObject> {
 public:
     PDFObject() { ++sLiveCount; }
     PDFObject(const PDFObject&) { ++sLiveCount; }
@@ -31,6 +34,9 @@ public:
     virtual fw::Integer _GetObjectIndex() = 0;
     virtual fw::Integer _GetByteOffset() = 0;
     virtual void _ClearReferences() = 0;
+
+protected:
+    fw::Ref<PDFObject> Self() { return fw::Ref<PDFObject>(shared_from_this()); }
 
 private:
     static inline fw::Integer sLiveCount = 0;

@@ -2,9 +2,14 @@
 // PDFUtil: the free functions shared by every PDF class: number and string
 // formatting, placement transforms, colour operators, the per-document font
 // cache and the encoding of text for a font.
+#include "framework/core/Color.h"
 #include "framework/core/String.h"
+#include "pdf/util/PDFMatrix.h"
+#include "pdf/util/PDFVector.h"
 
 #include <vector>
+
+class PDFGraphicsState;
 
 namespace PDFUtil {
 
@@ -32,5 +37,38 @@ fw::String FHex(fw::Integer value, fw::Integer digits);
 // The largest of values (NaN never wins). An empty list raises
 // OutOfBoundsException. The flag has no effect.
 fw::Double MaxD(const std::vector<fw::Double>& values, fw::Boolean flag = false);
+
+// --- Placement transforms ---
+// Page coordinates have their origin at the top-left of the visible area with
+// y downward; the transforms flip points to PDF's y upward (pageHeight - y).
+// Absent arguments switch their step off; the caller's vectors never change.
+
+// The placement as one matrix: extra scale, then the position, then scaling
+// about pointOfScale, then rotation (radians, counter-clockwise) about
+// pointOfRotation.
+PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
+                                const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
+                                const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale);
+// The same matrix as "a b c d e f cm ", or "" when it is the identity.
+fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
+                            const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
+                            const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale);
+// Appends the translation to the flipped point (unless it is the origin) and
+// the rotation; answers point, or nil when rotation is 0.
+PDFVectorRef AppendRotationCode(fw::Double rotation, const PDFVectorRef& point,
+                                std::vector<PDFMatrix>& matrices);
+// Appends the translation to the flipped point and the scaling; answers point,
+// or nil when scale is (1, 1).
+PDFVectorRef AppendScalingCode(const PDFVectorRef& scale, const PDFVectorRef& point,
+                               std::vector<PDFMatrix>& matrices);
+
+// --- Colours ---
+// "r g b rg " / "c m y k k " for the fill, then "RG" / "K" for the stroke,
+// each through the state's filter; "" for a colour space other than 0 (RGB)
+// and 1 (CMYK).
+fw::String GetPDFColorCode(fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke, fw::Color strokeColor,
+                           fw::Integer colorSpace, PDFGraphicsState& state);
+// The operands of a colour operator: three numbers (RGB) or four (CMYK).
+fw::String GetColorString(fw::Color color, fw::Integer colorSpace);
 
 } // namespace PDFUtil
