@@ -4,4 +4,10 @@ list(APPEND PDF_CONTENT_SOURCES
   content/PDFImageBase.cpp
   content/PDFGroup.cpp
   content/PDFTableCell.cpp
+  content/PDFTableRow.cpp
+  content/PDFTable.cpp
+  content/PDFVectorShapeBase.cpp
+  content/PDFLine.cpp
+  content/PDFRectangle.cpp
+  content/PDFOval.cpp
 )
