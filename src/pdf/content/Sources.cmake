@@ -10,4 +10,5 @@ list(APPEND PDF_CONTENT_SOURCES
   content/PDFLine.cpp
   content/PDFRectangle.cpp
   content/PDFOval.cpp
+  content/TGAPicture.cpp
 )
