@@ -3,13 +3,19 @@
 // formatting, placement transforms, colour operators, the per-document font
 // cache and the encoding of text for a font.
 #include "framework/core/Color.h"
+#include "framework/core/MemoryBlock.h"
 #include "framework/core/String.h"
+#include "framework/files/FolderItem.h"
+#include "pdf/document/PDFObject.h"
 #include "pdf/util/PDFMatrix.h"
 #include "pdf/util/PDFVector.h"
 
 #include <vector>
 
+class PDFFont;
+class PDFFontDictionary;
 class PDFGraphicsState;
+class PDFTrueTypeCMapSubtable;
 
 namespace PDFUtil {
 
@@ -70,5 +76,48 @@ fw::String GetPDFColorCode(fw::Boolean fill, fw::Color fillColor, fw::Boolean st
                            fw::Integer colorSpace, PDFGraphicsState& state);
 // The operands of a colour operator: three numbers (RGB) or four (CMYK).
 fw::String GetColorString(fw::Color color, fw::Integer colorSpace);
+
+// --- Fonts of a document ---
+// One PDFFont per long font name while a document is collected and written
+// (a process-wide cache, emptied at the start and end of every write), and
+// one per page font dictionary.
+
+// The family, then " Bold" when bold, then " Italic" when italic.
+fw::String GenerateLongFontName(const fw::String& familyName, fw::Boolean bold, fw::Boolean italic);
+// The cached font of that long name; otherwise `font`, cached first and then
+// loaded. A cached font whose load failed raises that failure again.
+fw::Ref<PDFFont> CreateOrGetCachedFont(const fw::Ref<PDFFont>& font, const fw::String& longName);
+// The page's font for the face; a font new to the page is taken from the
+// cache and adds its objects to the document (once per document).
+fw::Ref<PDFFont> CreateOrGetFont(PDFFontDictionary& fonts, const PDFObjectList& objects,
+                                 const fw::String& familyName, fw::Boolean bold, fw::Boolean italic,
+                                 fw::Boolean embed);
+void ClearFontCache();
+// Fonts in the cache (for tests and the writer's checks).
+fw::Integer FontCacheCount();
+
+// The text as the operand of a text operator for the font: "<glyph ids>" for
+// an embedded font, else "(Windows-1252 bytes)" with "\", "(" and ")"
+// escaped; "" for empty text. Characters the encoding lacks become "?".
+fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFont>& font);
+
+// The subtable object of the encoding record at recordOffset of the cmap
+// bytes. PDFDocumentException code 6 for a format it does not know.
+fw::Ref<PDFTrueTypeCMapSubtable> ParseEncodingSubtable(const fw::MemoryBlock& cmap, fw::Integer recordOffset);
+
+// The file the font finder named: the file when it exists, else nil.
+fw::FolderItem FSSpecToFolderItem(const fw::String& path);
+
+// --- Character codes ---
+// The Mac Roman code of a Unicode code point; "?" (63) when it has none.
+fw::Integer MacRomanCode(fw::Integer codePoint);
+// The Unicode code point of a Windows-1252 code (0...255).
+fw::Integer WindowsANSICodePoint(fw::Integer code);
+// A name's bytes as written after "/": bytes outside the regular printable
+// characters, and the delimiters, as #xx.
+fw::String EscapePDFName(const fw::String& name);
+// A "name" table string as UTF-8: platforms 0 and 3 UTF-16BE, 1 Mac Roman,
+// others UTF-8.
+fw::String DecodeNameString(const fw::String& bytes, fw::Integer platformID);
 
 } // namespace PDFUtil
