@@ -10,5 +10,13 @@ list(APPEND PDF_CONTENT_SOURCES
   content/PDFLine.cpp
   content/PDFRectangle.cpp
   content/PDFOval.cpp
+  content/PDFPictureImage.cpp
   content/TGAPicture.cpp
+  content/PDFText.cpp
+  content/PDFStyleRun.cpp
+  content/PDFStyledText.cpp
 )
+
+# Placed pictures are framework pictures: the library needs the GUI layer of
+# the framework once the target exists.
+cmake_language(DEFER DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} CALL target_link_libraries pdf PUBLIC fw_gui)
