@@ -192,6 +192,7 @@ void RankCheck::RetireSockets() {
 std::shared_ptr<SESocket> RankCheck::NewSocket(fw::Integer index) {
     auto s = std::make_shared<SESocket>();
     s->Index = index;
+    s->IdleTimeOut(SocketIdleTimeOutMs);
     s->UpdateStatus = [this, index](const fw::String& text) { LookupSocket_UpdateStatus(index, text); };
     s->NextItem = [this, index] { LookupSocket_NextItem(index); };
     s->FinishedScan = [this, index](const std::shared_ptr<QKeywords>& item) {

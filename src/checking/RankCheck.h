@@ -84,6 +84,9 @@ public:
     static fw::Integer MaxConnections();  // outside 1...8 reads as 3
     static fw::Integer ConnectionDelay(); // seconds; below 1 means no pause
 
+    // How long a query socket waits for the next byte of a reply.
+    inline static fw::Integer SocketIdleTimeOutMs = 60000;
+
     // The result URL of a match, percent-decoded and read as UTF-8 when it is
     // valid UTF-8, else as Windows-1252.
     static fw::String DecodeResultURL(const fw::String& raw);

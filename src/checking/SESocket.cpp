@@ -101,8 +101,8 @@ void SESocket::GetNextItem(std::shared_ptr<QKeywords> item) {
                 : fw::String();
         fw::Integer maxResults = Preferences::IntegerValue("Max_Results", 50);
         if (maxResults < 1) maxResults = 50;
-        url = FillTemplate(url, KeywordName, m_item->Position, maxResults);
-        TimeOutSocket::Get(url, fw::FolderItem(), TimeoutMs());
+        m_requestURL = FillTemplate(url, KeywordName, m_item->Position, maxResults);
+        TimeOutSocket::Get(m_requestURL, fw::FolderItem(), TimeoutMs());
     } catch (fw::ThreadEndException&) {
         throw;
     } catch (fw::RuntimeException& e) {
@@ -178,12 +178,15 @@ void SESocket::PageReceivedHandler(const fw::String& url, fw::Integer httpStatus
         const fw::String location = headers.Value("location");
         // Only so many hops, and only to web addresses: anything else drops the item.
         if (++m_redirects > kMaxRedirects || location.empty()) return Drop();
+        // A relative location is resolved against the address just requested.
         fw::HTTPURL target;
         fw::HTTPURL base;
         fw::Integer code = 0;
-        if (!fw::HTTPURL::Parse(url, base, code) || !fw::HTTPURL::Parse(location, target, code, &base))
+        if (!fw::HTTPURL::Parse(m_requestURL, base, code) ||
+            !fw::HTTPURL::Parse(location, target, code, &base))
             return Drop();
-        TimeOutSocket::Get(location, fw::FolderItem(), TimeoutMs());
+        m_requestURL = target.Text();
+        TimeOutSocket::Get(m_requestURL, fw::FolderItem(), TimeoutMs());
         return;
     }
     if (httpStatus == 200 && headers.Count() > 0 && !content.empty()) {

@@ -69,4 +69,5 @@ private:
     fw::String SearchEngineName;
     fw::String KeywordName;
     int m_redirects = 0;
+    fw::String m_requestURL; // the address of the request in progress
 };
