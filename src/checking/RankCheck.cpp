@@ -366,22 +366,28 @@ void RankCheck::ReportParseFailure(fw::RuntimeException& e, const QKeywords* ite
     }
 }
 
-void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
+RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const QKeywords& item, const ResultSink& take) {
     const fw::String pattern =
         DBGlobals::MyDB
             ? DBGlobals::MyDB->GetFieldFromTable("searchengines", "parsecode", "id", fw::Str(item.seId))
                   .StringValue()
             : fw::String();
     if (pattern.empty()) throw ParseError("Could not get parse code for the selected search engine");
-    re.SearchPattern(pattern);
-    re.Options().DotMatchAll(true);
+    return ScanPage(re, pattern, item, take);
+}
+
+RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const fw::String& pattern, const QKeywords& item,
+                                        const ResultSink& take) {
+    // The pattern is compiled again only when it differs from the last page's.
+    if (re.SearchPattern().str() != pattern.str() || !re.Options().DotMatchAll()) {
+        re.SearchPattern(pattern);
+        re.Options().DotMatchAll(true);
+    }
     re.Compile();
 
     const fw::String& content = item.Content;
-    const fw::Integer maxResults = MaxResults();
-    fw::Integer pos = item.Position;
-    bool xmlForm = false;
-    bool anyResult = false;
+    PageScan scan;
+    scan.pos = item.Position;
 
     auto search = [&](fw::Integer start) -> fw::Ref<fw::RegExMatch> {
         try {
@@ -399,17 +405,17 @@ void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
     fw::Ref<fw::RegExMatch> m = search(0);
     if (!m) fw::DebugLog("No items found for: " + item.Keyword + " search engine: " + item.SearchEngineURL);
     while (m) {
-        anyResult = true;
-        ++pos;
+        scan.anyResult = true;
+        ++scan.pos;
         fw::String url = DecodeResultURL(m->SubExpressionString(1));
         fw::String title = m->SubExpressionString(2);
         if (EndsWithCI(title, "</url")) {
             const fw::String newURL = fw::LeftB(title, fw::LenB(title) - 5);
             title = url;
             url = newURL;
-            xmlForm = true;
+            scan.xmlForm = true;
         } else {
-            xmlForm = false;
+            scan.xmlForm = false;
         }
         if (StartsWithCI(title, "<web:Url>")) {
             const fw::String newURL = fw::MidB(title, 10);
@@ -418,10 +424,7 @@ void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
         }
         title = pluginkit::DecodingFromHTMLMBS(pluginkit::RemoveHTMLTagsMBS(title));
         const bool own = UrlIsOurs(url);
-        if (own || pos <= Preferences::IntegerValue("Store_Results", 5)) {
-            if (!DBGlobals::MyDB->AddSearchResult(item, url, title, pos, CheckDate, own, lastDateChecked))
-                break;
-        }
+        if (!take(scan.pos, url, title, own)) break;
         const fw::Integer start = m->SubExpressionStartB(0);
         const fw::Integer length = m->SubExpressionLengthB(0);
         // An empty match moves on by one byte, or the same place would match forever.
@@ -430,11 +433,23 @@ void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
         if (next > static_cast<fw::Integer>(content.size())) break;
         m = search(next);
     }
+    return scan;
+}
 
-    if (!anyResult) {
+void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
+    const fw::Integer maxResults = MaxResults();
+    const PageScan scan =
+        ScanPage(re, item, [&](fw::Integer pos, const fw::String& url, const fw::String& title, bool own) {
+            if (own || pos <= Preferences::IntegerValue("Store_Results", 5))
+                return bool(
+                    DBGlobals::MyDB->AddSearchResult(item, url, title, pos, CheckDate, own, lastDateChecked));
+            return true;
+        });
+    fw::Integer pos = scan.pos;
+    if (!scan.anyResult) {
         if (maxResults - pos > 0) Deduct((maxResults - pos) / 10.0);
     } else {
-        const bool finished = xmlForm ? (pos % maxResults != 0) : (std::min(pos, 10) % 10 != 0);
+        const bool finished = scan.xmlForm ? (pos % maxResults != 0) : (std::min(pos, 10) % 10 != 0);
         if (finished) {
             pos = maxResults;
         } else if (pos < maxResults) {

@@ -24,6 +24,7 @@
 #include "framework/core/Date.h"
 #include "framework/regex/RegEx.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -60,6 +61,20 @@ public:
     // Parses one page: stores its results, queues the keyword's next page
     // when the paging rule asks for one and lowers the pages expected.
     void ParsePage(fw::RegEx& re, const QKeywords& item);
+
+    // One page's results in page order, URL decoded, title cleaned and the
+    // site recognised; the sink answers false to stop reading the page.
+    struct PageScan {
+        fw::Integer pos = 0; // Position plus the results read
+        bool anyResult = false;
+        bool xmlForm = false; // the last result had the closing-tag XML form
+    };
+    using ResultSink =
+        std::function<bool(fw::Integer pos, const fw::String& url, const fw::String& title, bool own)>;
+    // With the engine's stored result pattern; raises ParseError when it has none.
+    PageScan ScanPage(fw::RegEx& re, const QKeywords& item, const ResultSink& take);
+    PageScan ScanPage(fw::RegEx& re, const fw::String& pattern, const QKeywords& item,
+                      const ResultSink& take);
 
     // --- Site recognition ---
     void SetRegexForCurrentURL();
