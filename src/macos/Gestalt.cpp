@@ -24,12 +24,12 @@ std::optional<fw::Integer> BuiltInGestalt(const std::string& selector) {
 
 fw::Boolean BuiltInAvailability(const std::string& name) {
     static const char* const kAvailable[] = {
-        "HIViewSetVisible",       "HIViewSetEnabled",        "HIToolbarItemChangeAttributes",
-        "CreateWindowGroup",      "RetainWindowGroup",       "ReleaseWindowGroup",
-        "SetWindowGroup",         "GetWindowGroupParent",    "ChangeWindowGroupAttributes",
+        "HIViewSetVisible",         "HIViewSetEnabled",      "HIToolbarItemChangeAttributes",
+        "CreateWindowGroup",        "RetainWindowGroup",     "ReleaseWindowGroup",
+        "SetWindowGroup",           "GetWindowGroupParent",  "ChangeWindowGroupAttributes",
         "GetWindowGroupAttributes", "TransitionWindow",      "GetWindowBounds",
-        "ChangeWindowAttributes", "HMDisplayTag",            "SetDragImageWithCGImage",
-        "IsWindowToolbarVisible", "ShowHideWindowToolbar",   "GetWindowToolbar",
+        "ChangeWindowAttributes",   "HMDisplayTag",          "SetDragImageWithCGImage",
+        "IsWindowToolbarVisible",   "ShowHideWindowToolbar", "GetWindowToolbar",
         "ProcessHICommand"};
     for (const char* n : kAvailable)
         if (name == n) return true;

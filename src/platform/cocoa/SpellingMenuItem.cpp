@@ -2,7 +2,7 @@
 
 #include <memory>
 
-SpellingMenuItem::SpellingMenuItem() {
+SpellingMenuItem::SpellingMenuItem(const fw::String& text) : fw::MenuItem(text) {
     Constructor();
 }
 

@@ -6,6 +6,6 @@
 
 class SpellingMenuItem : public fw::MenuItem {
 public:
-    SpellingMenuItem();
+    explicit SpellingMenuItem(const fw::String& text = fw::String());
     virtual void Constructor();
 };
