@@ -4,7 +4,7 @@
 #include "framework/gui/AppleMenuItem.h"
 #include "framework/gui/PrefsMenuItem.h"
 #include "framework/gui/QuitMenuItem.h"
-#include "platform/SpellingMenuItemStandIn.h"
+#include "platform/cocoa/SpellingMenuItem.h"
 #include "support/Localization.h"
 #include "updates/MICheckForUpdateStandIn.h"
 

@@ -17,6 +17,8 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Toolbar.h"
+#include "platform/cocoa/SpellCheckEditField.h"
+#include "platform/windows/CarbonDeclares.h"
 #include "support/Resources.h"
 #include "support/kCommonStrings.h"
 
@@ -197,7 +199,7 @@ void WNDPreferences::BuildCompanyDetailsPage() {
     const fw::ControlParent page(PagePanel1, 3);
     Label(3, "The following details are used when creating customized reports.", 20, 14, 352, 34, true, true);
     Label(3, "Company Details:", 20, 54, 121, 20);
-    txtCompanyDetails = new fw::TextArea(page);
+    txtCompanyDetails = new SpellCheckEditField(page);
     txtCompanyDetails->SetBounds(143, 53, 229, 131);
     txtCompanyDetails->MultiLine(true);
     txtCompanyDetails->ScrollBarVertical(true);
@@ -249,7 +251,7 @@ fw::Boolean WNDPreferences::_FileClose_Action() {
 }
 
 void WNDPreferences::SmoothResize(fw::Integer height) {
-    Height(height);
+    CarbonDeclares::SmoothResize(this, Width(), height, 0);
 }
 
 void WNDPreferences::TbIcal_Action() {

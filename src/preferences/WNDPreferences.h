@@ -7,6 +7,7 @@
 
 class AquaButton;
 class MegaListbox;
+class SpellCheckEditField;
 
 namespace fw {
 class CheckBox;
@@ -55,7 +56,7 @@ public:
     fw::PushButton* AddButton = nullptr;    // the add half of the add and remove buttons
     fw::PushButton* RemoveButton = nullptr; // the remove half
     // Company Details
-    fw::TextArea* txtCompanyDetails = nullptr;
+    SpellCheckEditField* txtCompanyDetails = nullptr;
 
     // Shows a toolbar item's page as its click does.
     void SetSelected(fw::ToolItem* item);

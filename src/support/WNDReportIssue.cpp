@@ -13,6 +13,7 @@
 #include "framework/gui/TextArea.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -21,11 +22,6 @@ const fw::String kCR = "\r";
 fw::String& OSReleasePath() {
     static fw::String path = "/etc/os-release";
     return path;
-}
-
-std::vector<std::pair<fw::String, fw::String>>& Secrets() {
-    static std::vector<std::pair<fw::String, fw::String>> secrets;
-    return secrets;
 }
 
 // Decodes one UTF-8 code point at s[i]; a malformed byte stands for itself.
@@ -272,13 +268,11 @@ fw::String WNDReportIssue::SystemVersionText() {
     return fw::String();
 }
 
-void WNDReportIssue::SecretTokens(std::vector<std::pair<fw::String, fw::String>> tokens) {
-    Secrets() = std::move(tokens);
-}
-
 fw::String WNDReportIssue::CleanTrail(const fw::String& trail) {
     fw::String text = trail;
-    for (const auto& [value, token] : Secrets())
+    const std::pair<fw::String, const char*> secrets[] = {{ProductInfo::SearchAPIIdYID(), "[^YID]"},
+                                                          {ProductInfo::SearchAPIIdBID(), "[^BID]"}};
+    for (const auto& [value, token] : secrets)
         if (!value.empty()) text = fw::ReplaceAllB(text, value, token);
     // Header lines end with CR LF inside a trail entry; keep every other line as it was.
     std::string out;

@@ -6,9 +6,6 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/gui/Window.h"
 
-#include <utility>
-#include <vector>
-
 namespace fw {
 class Canvas;
 class Graphics;
@@ -40,11 +37,8 @@ public:
     static fw::String SystemVersionText();
     // Where the OS-release data is read (tests point it elsewhere).
     static void OSReleaseFile(const fw::String& path);
-    // The values that the trail must not carry, each with the token that
-    // replaces it (the search API ids).
-    static void SecretTokens(std::vector<std::pair<fw::String, fw::String>> tokens);
-    // The trail as mailed: secret values replaced by their tokens, and no
-    // Cookie, Set-Cookie or Authorization header lines.
+    // The trail as mailed: the two search API ids replaced by their tokens
+    // ("[^YID]", "[^BID]"), and no Cookie, Set-Cookie or Authorization lines.
     static fw::String CleanTrail(const fw::String& trail);
 
     fw::Canvas* iconCanvas = nullptr;

@@ -271,6 +271,16 @@ TEST_F(AppTest, DefaultFiltersOnlyWhenNoneAreStored) {
     Preferences::Reset();
 }
 
+TEST_F(AppTest, BuildDateAndIdentifier) {
+    NewApp();
+    fw::Date a = app->BuildDate(), b = app->BuildDate();
+    EXPECT_EQ(a.TotalSeconds(), 3336405502.0);
+    b.TotalSeconds(0); // each call gives its own date
+    EXPECT_EQ(app->BuildDate().TotalSeconds(), 3336405502.0);
+    EXPECT_EQ(app->ApplicationIdentifier().str(), "com.brannicware.rankvane");
+    EXPECT_EQ(App::Instance(), app.get());
+}
+
 TEST_F(AppTest, ShowInWebAsksAndOpensOnlyWebAddressesOnYes) {
     UrlCatcher catcher;
     NewApp();

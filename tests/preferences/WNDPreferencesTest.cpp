@@ -14,6 +14,7 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "macos/CoreFoundation.h"
+#include "platform/cocoa/SpellCheckEditField.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
 #include "preferences/TransportableArray.h"

@@ -6,6 +6,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextArea.h"
+#include "support/ProductInfo.h"
 #include "support/RuntimeExceptionPlus.h"
 #include "support/WNDReportIssue.h"
 
@@ -58,7 +59,7 @@ protected:
     void TearDown() override {
         app.reset();
         WNDReportIssue::OSReleaseFile("/etc/os-release");
-        WNDReportIssue::SecretTokens({});
+        ProductInfo::ResetToDefaults();
         RuntimeExceptionPlus::Release();
     }
     std::unique_ptr<fw::Application> app;
@@ -120,7 +121,8 @@ TEST_F(ReportIssueTest, BodyLinesInOrder) {
 }
 
 TEST_F(ReportIssueTest, TrailLosesSecretsAndCookieLines) {
-    WNDReportIssue::SecretTokens({{"SECRETYID", "[^YID]"}, {"SECRETBID", "[^BID]"}});
+    ProductInfo::SearchAPIIdYID("SECRETYID");
+    ProductInfo::SearchAPIIdBID("SECRETBID");
     const fw::String trail = "\nSESocket.PageRecieved\nURL: http://x/?appid=SECRETYID&b=SECRETBID\nheaders:\n"
                              "Content-Type: text/html\r\nSet-Cookie: a=1\r\ncookie : b=2\r\n"
                              "Authorization: Basic eA==\r\nX-Other: authorization: no\r\n";
