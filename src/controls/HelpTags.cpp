@@ -2,12 +2,11 @@
 
 #include "macos/HIToolbox.h"
 
-#include <QString>
-
 namespace HelpTags {
 
 void ShowTag(fw::Integer x, fw::Integer y, const fw::String& text) {
-    if (QString::fromUtf8(text.str().data(), static_cast<int>(text.str().size())).isEmpty()) return;
+    // Empty UTF-8 text is empty UTF-16 text: no tag.
+    if (text.empty()) return;
     macos::HMHelpContentRec record;
     record.version = 0;
     record.absHotRect.top = y;

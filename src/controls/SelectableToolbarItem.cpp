@@ -1,10 +1,9 @@
 #include "controls/SelectableToolbarItem.h"
 
+#include "framework/gui/ToolItemTriggers.h"
 #include "framework/gui/Toolbar.h"
 #include "macos/Gestalt.h"
 #include "macos/HIToolbox.h"
-
-#include <QAction>
 
 SelectableToolbarItem::SelectableToolbarItem(const fw::String& name, const fw::String& caption)
     : fw::ToolItem(name, caption, fw::ToolItem::Selectable) {}
@@ -13,8 +12,7 @@ SelectableToolbarItem* SelectableToolbarItem::AddTo(fw::Toolbar* toolbar, const 
                                                     const fw::String& caption) {
     auto* item = static_cast<SelectableToolbarItem*>(
         toolbar->Append(std::make_unique<SelectableToolbarItem>(name, caption)));
-    if (QAction* a = item->fw::ToolItem::Action())
-        QObject::connect(a, &QAction::triggered, a, [item] { item->Event_Action(); });
+    fw::WhenToolItemTriggered(item, [item] { item->Event_Action(); });
     return item;
 }
 

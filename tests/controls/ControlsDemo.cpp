@@ -68,7 +68,8 @@ public:
         engines->AlignCaption = 2;
         engines->Open = [engines] {
             engines->HasMenu = true;
-            for (const char* e : {"Google (United States)", "Bing", "Yahoo!"}) engines->AddRow(e);
+            for (const char* e : {"Google (United States)", "Bing", "Yahoo!"})
+                engines->AddRow(e);
             engines->ListIndex(0);
         };
         auto* edit = new TigerButton(this);
@@ -111,7 +112,8 @@ public:
 
         auto* list = new fw::Listbox(this);
         list->SetBounds(20, 120, 250, 180);
-        for (int i = 0; i < 40; ++i) list->AddRow(fw::String("www.example-site-" + std::to_string(i) + ".test"));
+        for (int i = 0; i < 40; ++i)
+            list->AddRow(fw::String("www.example-site-" + std::to_string(i) + ".test"));
         auto* scroller = new cScroller(this);
         scroller->SetBounds(270, 120, 21, 180);
         scroller->Open = [scroller, list] {
@@ -125,16 +127,19 @@ public:
             actions->SetResizerPic(Resources::GetPicture("SplitterHandle.tiff"));
             auto b = std::make_shared<ActionButton>();
             b->Identifier = "Add Web Site";
-            b->SetPicture(Resources::GetPicture("AddNew.tiff"), Resources::GetPicture("AddNewPressed.tiff"), nullptr);
+            b->SetPicture(Resources::GetPicture("AddNew.tiff"), Resources::GetPicture("AddNewPressed.tiff"),
+                          nullptr);
             actions->AddButton(b);
             auto d = std::make_shared<ActionButton>();
             d->Identifier = "Delete Web Site";
-            d->SetPicture(Resources::GetPicture("Delete.tiff"), Resources::GetPicture("Delete_Pressed.tiff"), nullptr);
+            d->SetPicture(Resources::GetPicture("Delete.tiff"), Resources::GetPicture("Delete_Pressed.tiff"),
+                          nullptr);
             actions->AddButton(d);
             auto a = std::make_shared<ActionButton>();
             a->Identifier = "Action";
             a->Align = 1;
-            a->SetPicture(Resources::GetPicture("Action.tiff"), Resources::GetPicture("ActionPressed.tiff"), nullptr);
+            a->SetPicture(Resources::GetPicture("Action.tiff"), Resources::GetPicture("ActionPressed.tiff"),
+                          nullptr);
             actions->AddButton(a);
         };
 

@@ -6,6 +6,7 @@
 #include "controls/WindowTransition.h"
 #include "framework/gui/StaticText.h"
 #include "macos/WindowManager.h"
+#include "macos/WindowServerTransitions.h"
 
 #include <string>
 #include <vector>
@@ -81,9 +82,7 @@ TEST(WindowTransitionTest, ChangeComesOnceAndTheNewContentStays) {
         EXPECT_EQ(changes, 1);
         EXPECT_EQ(WindowTransition::LastAnimationMilliseconds(), c.ms);
         EXPECT_EQ(label->Text(), fw::String("Details page"));
-        // No overlay left over the content.
-        EXPECT_EQ(win->ContentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(),
-                  win->ContentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+        EXPECT_EQ(macos::CGSOpenTransitionCount(), 0); // nothing left over the content
     }
     trans->ChangeApearance = nullptr;
     EXPECT_NO_THROW(trans->TransitionWindow(win, 0.01, 9, 2));
