@@ -19,9 +19,13 @@ namespace {
 // Records when the watched widgets are painted or resized.
 class FrameClock : public QObject {
 public:
-    explicit FrameClock(QEvent::Type type) : m_type(type) { m_timer.start(); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == m_type) m_stamps.push_back(m_timer.nsecsElapsed());
+    FrameClock(QEvent::Type type, QString objectName = QString())
+        : m_type(type), m_name(std::move(objectName)) {
+        m_timer.start();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == m_type && (m_name.isEmpty() || o->objectName() == m_name))
+            m_stamps.push_back(m_timer.nsecsElapsed());
         return false;
     }
     void Report(const char* what) const {
@@ -34,6 +38,7 @@ public:
 
 private:
     QEvent::Type m_type;
+    QString m_name;
     QElapsedTimer m_timer;
     std::vector<qint64> m_stamps;
 };
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents();
 
     {
-        FrameClock clock(QEvent::Paint);
+        FrameClock clock(QEvent::Paint, "CGSTransitionPage");
         app.installEventFilter(&clock);
         w->transition->TransitionWindow(w, 0.5, 9, 1);
         app.removeEventFilter(&clock);

@@ -21,6 +21,7 @@ class TurningPage : public QWidget {
 public:
     TurningPage(QWidget* parent, QPixmap page, bool towardsLeft)
         : QWidget(parent), m_page(std::move(page)), m_towardsLeft(towardsLeft) {
+        setObjectName("CGSTransitionPage");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(parent->rect());
     }
