@@ -80,9 +80,10 @@ fw::String PDFPictureImage::Event_GetPDFCode(const PDFXObjectList& xobjects, fw:
     const fw::Double w = EffectiveWidth();
     const fw::Double h = EffectiveHeight();
     auto position = fw::New<PDFVector>(Left(), Top() + h);
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
     fw::Ref<PDFVector> scale = mScale ? mScale : fw::New<PDFVector>(1.0, 1.0);
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetTopLeftPoint();
+    fw::Ref<PDFVector> pivotOfScale;
+    if (IsScaled()) pivotOfScale = mPointOfScale ? mPointOfScale : GetTopLeftPoint();
     return "q " +
            PDFUtil::GetTransformCode(position, pageHeight, mRotation, pivotOfRotation, scale, pivotOfScale,
                                      fw::New<PDFVector>(w, h)) +
