@@ -185,7 +185,13 @@ void PDFFontFile::SortTableArray(std::vector<fw::Ref<PDFTrueTypeFontTable>>& tab
 }
 
 fw::String PDFFontFile::GetFontFileDataForPDF() const {
-    // A face without hinting programs ("cvt ", "fpgm", "prep") is embedded without them.
+    std::string program;
+    AppendFontProgram(program);
+    return fw::String(std::move(program));
+}
+
+void PDFFontFile::AppendFontProgram(std::string& out) const {
+    // A face without hinting programs ("cvt ", "fpgm" or "prep") is embedded without them.
     std::vector<fw::Ref<PDFTrueTypeFontTable>> tables;
     for (const char* tag : {"head", "cmap", "hhea", "loca", "maxp", "cvt ", "prep", "glyf", "hmtx", "fpgm"}) {
         if (auto t = GetTable(tag)) tables.push_back(t);
@@ -204,21 +210,25 @@ fw::String PDFFontFile::GetFontFileDataForPDF() const {
     head.UShort(10, 16 * n - 16 * p);
     fw::Integer offset = 12 + 16 * n;
     SortTableArray(tables);
-    std::string body;
+    size_t total = static_cast<size_t>(offset);
+    for (const auto& t : tables)
+        total += static_cast<size_t>(t->Data.Size()) + 3;
+    out.reserve(out.size() + total);
+    const size_t start = out.size();
+    out.append(static_cast<size_t>(offset), '\0');
+    fw::MemoryBlock entry(16);
     for (fw::Integer i = 0; i < n; ++i) {
-        fw::MemoryBlock entry(16);
-        body += tables[static_cast<size_t>(i)]->Save(entry, offset).str();
+        tables[static_cast<size_t>(i)]->AppendSaved(out, entry, offset);
         for (int b = 0; b < 16; ++b)
             head.Byte(12 + 16 * i + b, entry.Byte(b));
     }
-    std::string program = head.ToString().str();
-    program += body;
-    return fw::String(std::move(program));
+    std::copy(head.data(), head.data() + head.Size(), out.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
     mByteOffset = byteOffset;
-    const fw::String program = GetFontFileDataForPDF();
+    std::string program;
+    AppendFontProgram(program);
     std::string out;
     out.reserve(program.size() + 96);
     PDFUtil::AppendFStr(out, mObjectIndex, 3);
@@ -227,7 +237,7 @@ fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
     out += " /Length1 ";
     PDFUtil::AppendFStr(out, static_cast<fw::Double>(program.size()), 3);
     out += " >>\nstream\n";
-    out += program.str();
+    out += program;
     out += "\nendstream\nendobj\n";
     return fw::String(std::move(out));
 }
