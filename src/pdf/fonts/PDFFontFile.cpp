@@ -1,7 +1,6 @@
 #include "pdf/fonts/PDFFontFile.h"
 
 #include "framework/core/RuntimeException.h"
-#include "framework/files/BinaryStream.h"
 #include "macos/FontFinder.h"
 #include "macos/ResourceFile.h"
 #include "pdf/document/PDFDocumentException.h"
@@ -12,6 +11,8 @@
 #include "pdf/util/PDFUtil.h"
 
 #include <cctype>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -74,24 +75,25 @@ fw::String PDFFontFile::DetermineFontFileFormat(const fw::FolderItem& file) cons
 }
 
 fw::MemoryBlock PDFFontFile::ReadTrueTypeFontFile(const fw::FolderItem& file) const {
-    auto stream = fw::FolderItem(file).OpenAsBinaryFile(false);
     const fw::String at = fw::String(kQuote) + " located at " + file.AbsolutePath() + ".";
-    if (!stream)
+    // Read straight into the block: font files are large, and one buffer is enough.
+    std::ifstream in(file.NativePath().str(), std::ios::binary | std::ios::ate);
+    if (!in)
         throw PDFDocumentException(fw::String("Failed to open stream for font ") + kQuote + FontName() + at,
                                    3);
-    const fw::Int64 length = stream->Length();
+    const std::streamoff length = in.tellg();
     if (length < 0 || length > kMaxFileSize) {
-        stream->Close();
         throw PDFDocumentException(
             fw::String("Could not read the font file for font ") + kQuote + FontName() + at, 3);
     }
-    const fw::String bytes = stream->Read(static_cast<fw::Integer>(length));
-    stream->Close();
-    if (static_cast<fw::Int64>(bytes.size()) != length) {
+    fw::MemoryBlock block(static_cast<fw::Integer>(length));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(block.data()), length);
+    if (in.gcount() != length) {
         throw PDFDocumentException(
             fw::String("Could not read the font file for font ") + kQuote + FontName() + at, 3);
     }
-    return fw::MemoryBlock::FromString(bytes);
+    return block;
 }
 
 fw::MemoryBlock PDFFontFile::ChooseSfntResource(const fw::MemoryBlock& resourceMap) const {
