@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -42,10 +44,14 @@ std::string Fixture(const char* name) {
 struct CountingHost : RankCheckHost {
     int pages = 0;
     long rssAt500 = 0;
+    long long sqliteAt500 = 0;
     bool done = false;
     fw::Integer maximum = 0;
     void AppendStatusLine(const fw::String& text) override {
-        if (text.str().rfind("Results received", 0) == 0 && ++pages == 500) rssAt500 = ResidentKiB();
+        if (text.str().rfind("Results received", 0) == 0 && ++pages == 500) {
+            rssAt500 = ResidentKiB();
+            sqliteAt500 = sqlite3_memory_used();
+        }
     }
     bool HasProgressBar() const override { return true; }
     void SetProgressMaximum(fw::Integer m) override { maximum = m; }
@@ -122,6 +128,7 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     const double checkSeconds = t.nsecsElapsed() / 1e9;
     const long rssEnd = ResidentKiB();
+    const long long sqliteEnd = sqlite3_memory_used();
     db.CommitDB();
 
     // The same URLs through curl, 8 at a time.

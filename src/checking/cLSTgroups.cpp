@@ -203,6 +203,10 @@ void cLSTgroups::Event_CollapseRow(Integer row) {
 
 fw::Boolean cLSTgroups::Groups_CellBackgroundPaint(fw::Graphics& g, Integer row, Integer column) {
     const Integer w = g.Width(), h = g.Height();
+    // True wherever this list painted the background itself: the base list
+    // would otherwise paint its white background over it. Only a selected row
+    // is left to the base list, which draws its highlight there.
+    bool painted = true;
     if (row >= ListCount()) {
         g.ForeColor(kBelowRows);
         g.FillRect(0, 0, w, h);
@@ -214,12 +218,17 @@ fw::Boolean cLSTgroups::Groups_CellBackgroundPaint(fw::Graphics& g, Integer row,
             g.FillRect(0, 1, w, h - 1);
             return true;
         }
+        painted = false;
     } else if (IsGroup(row)) {
         const Integer x = column == 0 ? 1 : 0;
         const Integer y = row == 0 ? 0 : 1;
+        g.ForeColor(kWhite);
+        g.FillRect(0, 0, w, h);
         g.ForeColor(kGroupFill);
         g.FillRect(x, y, w, h);
     } else {
+        g.ForeColor(kWhite);
+        g.FillRect(0, 0, 1, h);
         g.ForeColor(kBelowRows);
         g.FillRect(1, 0, w, h);
         if (column == 0) {
@@ -232,7 +241,7 @@ fw::Boolean cLSTgroups::Groups_CellBackgroundPaint(fw::Graphics& g, Integer row,
         g.ForeColor(kColumnLine);
         g.DrawLine(c - 1, 0, c - 1, h);
     }
-    return false;
+    return painted;
 }
 
 fw::Boolean cLSTgroups::Groups_CellTextPaint(fw::Graphics& g, Integer row, Integer column) {

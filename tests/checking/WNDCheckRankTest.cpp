@@ -12,6 +12,9 @@
 #include "framework/gui/ProgressBar.h"
 #include "framework/gui/StaticText.h"
 
+#include <QPixmap>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 using namespace checktest;
@@ -235,12 +238,27 @@ TEST_F(WNDCheckRankTest, WholeCheckFromCheckNowStoresRanksTellsTheOwnerAndCloses
             fullAtEnd =
                 open->PBStatus->Value() == open->PBStatus->Maximum() && open->PBStatus->Maximum() == 10;
     };
+    const char* shot = std::getenv("CHECKTEST_SHOT");
+    if (shot) {
+        // One engine that answers late keeps the check running for the picture.
+        testservers::Route stall;
+        stall.stall = true;
+        env.server.SetRoute(env.PointAtServer(engines[1]), stall);
+        RankCheck::SocketIdleTimeOutMs = 1500;
+    }
     w->ShowMe(&done, env.siteId);
     w->TBCheckNow->Action();
     EXPECT_TRUE(MGlobals::IsCheckingRanking);
     EXPECT_FALSE(w->TBCheckNow->Enabled());
     EXPECT_FALSE(w->tbadvanced->Enabled());
     EXPECT_FALSE(w->LStSearchEngines->Enabled());
+    if (shot) {
+        // A look at the window in the middle of a check (run under Xvfb).
+        WaitFor([&] { return w->ListBox1->ListCount() > 12; });
+        Settle(300);
+        if (WNDCheckRank::OpenInstance()) w->Widget()->grab().save(shot);
+        RankCheck::SocketIdleTimeOutMs = 60000;
+    }
     ASSERT_TRUE(WaitFor([&] { return done.count > 0; }, 60000));
     Flush();
     EXPECT_EQ(done.count, 1);
