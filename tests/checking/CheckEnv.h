@@ -12,6 +12,7 @@
 #include "preferences/Preferences.h"
 #include "support/RuntimeExceptionPlus.h"
 
+#include "framework/core/Clock.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Random.h"
 #include "framework/core/Unhandled.h"

@@ -290,6 +290,45 @@ TEST_F(RankCheckTest, WholeCheckOnEveryFamily) {
     EXPECT_EQ(host.Lines("Results received for "), 10);
 }
 
+TEST_F(RankCheckTest, EveryResultCarriesTheCheckDateAndTheNextCheckTheChange) {
+    const fw::Int64 google = env.EngineId("Google US");
+    testservers::Route r;
+    r.body = Fixture("google.html");
+    env.server.SetRoute(env.PointAtServer(google), r);
+    env.AddKeyword("red shoes");
+    host.engines = {google};
+    double now = fw::Date(2026, 3, 1, 10, 0, 0).UnixTime();
+    fw::SetWallClock([&] { return now; });
+    {
+        RankCheck check(host);
+        ASSERT_TRUE(env.Run(check, host, owner));
+    }
+    // The site moves from rank 4 to rank 2 at the next check.
+    std::string page = Fixture("google.html");
+    const std::string site = "<li class=g><h3 class=r><a href=\"http://www.example.com/shoes.html\"";
+    const size_t at = page.find(site);
+    const size_t end = page.find("</li>", at) + 5;
+    const std::string row = page.substr(at, end - at);
+    page.erase(at, end - at);
+    page.insert(page.find("<li class=g>", page.find("<li class=g>") + 1), row);
+    r.body = page;
+    env.server.SetRoute(env.PointAtServer(google), r);
+    now = fw::Date(2026, 3, 2, 9, 30, 0).UnixTime();
+    owner.messages.clear();
+    {
+        RankCheck check(host);
+        ASSERT_TRUE(env.Run(check, host, owner));
+    }
+    fw::SetWallClock(nullptr);
+    auto rs = env.db->SQLSelect(
+        "SELECT dateChecked, rank, lastRank, change FROM checks WHERE found=1 ORDER BY dateChecked");
+    std::vector<std::string> rows;
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        rows.push_back(rs->IdxField(1).StringValue().str() + "|" + rs->IdxField(2).StringValue().str() + "|" +
+                       rs->IdxField(3).StringValue().str() + "|" + rs->IdxField(4).StringValue().str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"2026-03-01 10:00:00|4||", "2026-03-02 09:30:00|2|4|2"}));
+}
+
 TEST_F(RankCheckTest, FollowingPagesAreFetchedUntilTheMaximum) {
     const fw::Int64 google = env.EngineId("Google DK"); // its template pages with start=[^4]
     testservers::Route r;
