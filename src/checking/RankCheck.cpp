@@ -152,7 +152,7 @@ void RankCheck::CheckRankings() {
         TryToCheckNextKeyword();
         const fw::Integer delay = ConnectionDelay();
         SETimer1.Period(delay < 1 ? 0 : delay * 1000);
-        SETimer1.Mode(fw::Timer::ModeMultiple);
+        SETimer1.Mode(delay < 1 ? fw::Timer::ModeSingle : fw::Timer::ModeMultiple);
         // With no engine ticked there is nothing to wait for.
         if (keywordQueue.empty()) OneItemScanned();
     });
@@ -218,7 +218,12 @@ void RankCheck::TryToCheckNextKeyword() {
                 SETimer1.Mode(fw::Timer::ModeOff);
                 return;
             }
-            if (keywordQueue.back()->seId == last) return;
+            if (keywordQueue.back()->seId == last) {
+                // Without a pause the next pass follows at once; a timer that
+                // kept firing would spin while every socket is busy.
+                if (ConnectionDelay() < 1) SETimer1.Mode(fw::Timer::ModeSingle);
+                return;
+            }
             std::shared_ptr<QKeywords> item = std::move(keywordQueue.back());
             keywordQueue.pop_back();
             last = item->seId;
@@ -241,6 +246,11 @@ void RankCheck::SetRandomTimerPeriod() {
         }
         SETimer1.Period(fw::Random().InRange(1, delay) * 1000);
     });
+}
+
+void RankCheck::ArmTimer() {
+    if (SETimer1.Mode() != fw::Timer::ModeOff) return;
+    SETimer1.Mode(ConnectionDelay() < 1 ? fw::Timer::ModeSingle : fw::Timer::ModeMultiple);
 }
 
 bool RankCheck::SocketRunning() {
@@ -275,7 +285,7 @@ void RankCheck::LookupSocket_NextItem(fw::Integer) {
     WithTrail("LookUpSocket.NextItem", [&] {
         if (keywordQueue.empty()) return;
         SetRandomTimerPeriod();
-        if (SETimer1.Mode() == fw::Timer::ModeOff) SETimer1.Mode(fw::Timer::ModeMultiple);
+        ArmTimer();
     });
 }
 
@@ -298,6 +308,11 @@ void RankCheck::LookupSocket_Error(fw::Integer index, fw::Integer code) {
 void RankCheck::LookupSocket_ItemDropped(fw::Integer, const std::shared_ptr<QKeywords>& item) {
     WithTrail("LookupSocket.ItemDropped", [&] {
         if (item) DeductRemaining(*item);
+        // The socket is free again, as after NextItem.
+        if (!keywordQueue.empty()) {
+            SetRandomTimerPeriod();
+            ArmTimer();
+        }
         OneItemScanned();
     });
 }
@@ -463,7 +478,7 @@ void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
             next->seId = item.seId;
             keywordQueue.push_back(std::move(next));
             SetRandomTimerPeriod();
-            if (SETimer1.Mode() == fw::Timer::ModeOff) SETimer1.Mode(fw::Timer::ModeMultiple);
+            ArmTimer();
         }
     }
     Deduct((pos - item.Position) / 10.0);

@@ -46,6 +46,9 @@ public:
     void TryToCheckNextKeyword();
     void SETimer1_Action();
     void SetRandomTimerPeriod();
+    // Switches the dispatch timer on when it is off: repeating, or for one
+    // immediate pass when there is no pause between requests.
+    void ArmTimer();
     bool SocketRunning();
     void OneItemScanned();
 
