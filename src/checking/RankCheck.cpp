@@ -344,7 +344,6 @@ fw::String RankCheck::DecodeResultURL(const fw::String& raw) {
 }
 
 void RankCheck::Parsers_Run() {
-    fw::RegEx re;
     for (;;) {
         std::shared_ptr<QKeywords> item = Parsers.NextQueue();
         if (!item) {
@@ -354,7 +353,7 @@ void RankCheck::Parsers_Run() {
             continue;
         }
         try {
-            ParsePage(re, *item);
+            ParsePage(*item);
         } catch (fw::ThreadEndException&) {
             throw;
         } catch (fw::RuntimeException& e) {
@@ -381,14 +380,14 @@ void RankCheck::ReportParseFailure(fw::RuntimeException& e, const QKeywords* ite
     }
 }
 
-RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const QKeywords& item, const ResultSink& take) {
+fw::String RankCheck::ResultPattern(const QKeywords& item) {
     const fw::String pattern =
         DBGlobals::MyDB
             ? DBGlobals::MyDB->GetFieldFromTable("searchengines", "parsecode", "id", fw::Str(item.seId))
                   .StringValue()
             : fw::String();
     if (pattern.empty()) throw ParseError("Could not get parse code for the selected search engine");
-    return ScanPage(re, pattern, item, take);
+    return pattern;
 }
 
 RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const fw::String& pattern, const QKeywords& item,
@@ -451,10 +450,15 @@ RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const fw::String& pattern
     return scan;
 }
 
-void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
+void RankCheck::ParsePage(const QKeywords& item) {
     const fw::Integer maxResults = MaxResults();
-    const PageScan scan =
-        ScanPage(re, item, [&](fw::Integer pos, const fw::String& url, const fw::String& title, bool own) {
+    const fw::String pattern = ResultPattern(item);
+    // One compiled pattern per engine pattern for the whole check: pages of
+    // several engines take turns, and compiling costs more than matching.
+    std::unique_ptr<fw::RegEx>& re = m_resultPatterns[pattern.str()];
+    if (!re) re = std::make_unique<fw::RegEx>();
+    const PageScan scan = ScanPage(
+        *re, pattern, item, [&](fw::Integer pos, const fw::String& url, const fw::String& title, bool own) {
             if (own || pos <= Preferences::IntegerValue("Store_Results", 5))
                 return bool(
                     DBGlobals::MyDB->AddSearchResult(item, url, title, pos, CheckDate, own, lastDateChecked));

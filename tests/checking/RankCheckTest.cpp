@@ -202,8 +202,7 @@ TEST_F(RankCheckTest, PagingRuleAndProgressOnTheThreeResultForms) {
         item.urlId = env.siteId;
         item.Position = c.position;
         item.Content = fw::String(c.page);
-        fw::RegEx re;
-        check.ParsePage(re, item);
+        check.ParsePage(item);
         EXPECT_EQ(check.TotalChecksToProcess, c.expectTotal) << c.name;
         EXPECT_EQ(host.value, 100 - c.expectTotal) << c.name;
         if (c.nextPosition < 0) {
@@ -234,15 +233,14 @@ TEST_F(RankCheckTest, TopResultsAndTheSiteAreStored) {
     item.urlId = env.siteId;
     item.Position = 10;
     item.Content = fw::String(HtmlResults(10, 7));
-    fw::RegEx re;
-    check.ParsePage(re, item);
+    check.ParsePage(item);
     const auto rows = env.Checks();
     ASSERT_EQ(rows.size(), 1u); // ranks 11 to 20: only the site's own result
     EXPECT_EQ(rows[0], "k|Google US|17|1|Our site|http://www.example.com/");
 
     env.db->SQLExecute("DELETE FROM checks");
     item.Position = 0;
-    check.ParsePage(re, item);
+    check.ParsePage(item);
     const auto first = env.Checks();
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[0], "k|Google US|1|0|R1|http://r1.example.org/");
