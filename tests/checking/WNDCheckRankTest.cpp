@@ -13,6 +13,7 @@
 #include "framework/gui/StaticText.h"
 
 #include <QPixmap>
+#include <QProcess>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -267,6 +268,49 @@ TEST_F(WNDCheckRankTest, WholeCheckFromCheckNowStoresRanksTellsTheOwnerAndCloses
     EXPECT_FALSE(MGlobals::IsCheckingRanking);
     EXPECT_EQ(env.Checks("c.found=1").size(), 10u);
     EXPECT_TRUE(env.dialogs->shown.empty());
+}
+
+TEST_F(WNDCheckRankTest, CheckAgainstTheStandAloneServer) {
+    // The stand-alone loopback server in its own process, serving the fixtures.
+    QStringList args{"--port", "0", "--quiet"};
+    std::vector<fw::Int64> engines;
+    std::vector<std::string> paths;
+    for (const Family& f : Families()) {
+        const fw::Int64 id = env.EngineId(f.engine);
+        std::string url = env.db->GetSEURLForId(id).str();
+        const size_t path = url.find('/', url.find("://") + 3);
+        paths.push_back(url.substr(path));
+        const std::string file =
+            std::string(std::getenv("RANKVANE_SOURCE_DIR")) + "/tests/fixtures/results/" + f.fixture;
+        args << "--page" << QString::fromStdString(url.substr(path, url.find('?', path) - path) + "=" + file);
+        engines.push_back(id);
+    }
+    QProcess server;
+    server.start(RANKVANE_TEST_SERVER, args);
+    ASSERT_TRUE(server.waitForReadyRead(10000));
+    std::string base = server.readLine().trimmed().toStdString();
+    base = base.substr(base.find("http://"));
+    for (size_t i = 0; i < engines.size(); ++i)
+        env.db->SQLExecute("UPDATE searchengines SET url=? WHERE id=?",
+                           {fw::DatabaseValue(fw::String(base + paths[i])), fw::DatabaseValue(engines[i])});
+    env.AddKeyword("red shoes");
+    WNDCheckRank* w = Open();
+    Choose(*w, "Select None");
+    w->LStSearchEngines->SelectRows(engines);
+    w->TBCheckNow->Action();
+    ASSERT_TRUE(WaitFor([&] { return !owner.messages.empty(); }, 60000));
+    Flush();
+    server.kill();
+    server.waitForFinished();
+    EXPECT_EQ(WNDCheckRank::OpenInstance(), nullptr);
+    const auto own = env.Checks("c.found=1");
+    ASSERT_EQ(own.size(), 5u);
+    for (const auto& row : own) {
+        const std::string engine = fw::NthField(fw::String(row), "|", 2).str();
+        for (const Family& f : Families())
+            if (engine == f.engine)
+                EXPECT_EQ(fw::NthField(fw::String(row), "|", 3).str(), std::to_string(f.siteRank));
+    }
 }
 
 TEST_F(WNDCheckRankTest, ClosingDuringACheckAsksFirst) {
