@@ -16,8 +16,10 @@ packages=(
   libenchant-2-dev hunspell-en-us libsecret-1-dev
   fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   python3 python3-pyftpdlib python3-openssl curl openssl
+  # PDF checks, test fonts and the PDF benchmark's baselines
+  qpdf poppler-utils python3-fonttools libhpdf-dev libcairo2-dev clang
 )
 
 missing=()

@@ -4,13 +4,19 @@
 // a tick clock the test moves by hand, and pixel probes.
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/Clock.h"
+#include "framework/gui/DragItem.h"
 #include "framework/gui/Window.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include <string>
@@ -104,6 +110,36 @@ inline void Key(QWidget* target, int key, const QString& text = QString(),
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(target, &release);
+}
+
+// Drag events at y of the list (control coordinates), carrying every item of
+// `item`. DragOverAt answers whether the list refused the drop there.
+inline bool DragOverAt(fw::Listbox* l, int y, const fw::Ref<fw::DragItem>& item) {
+    QWidget* vp = Viewport(l);
+    std::unique_ptr<QMimeData> data(item->ToMimeData());
+    const QPoint p = QPoint(10, y) - vp->pos();
+    QDragEnterEvent enter(p, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    QDragMoveEvent move(p, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    return !move.isAccepted();
+}
+
+inline void DropAt(fw::Listbox* l, int y, const fw::Ref<fw::DragItem>& item) {
+    QWidget* vp = Viewport(l);
+    std::unique_ptr<QMimeData> data(item->ToMimeData());
+    QDropEvent drop(QPointF(QPoint(10, y) - vp->pos()), Qt::CopyAction, data.get(), Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(vp, &drop);
+}
+
+inline void DragExitFrom(fw::Listbox* l, const fw::Ref<fw::DragItem>& item) {
+    QWidget* vp = Viewport(l);
+    std::unique_ptr<QMimeData> data(item->ToMimeData());
+    QDragEnterEvent enter(QPoint(10, 40), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &enter);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(vp, &leave);
 }
 
 // Ticks that move only when the test says so.
