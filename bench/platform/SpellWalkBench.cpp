@@ -26,7 +26,7 @@ std::vector<std::string> DictionaryWords() {
     while (!f.atEnd()) {
         std::string w = f.readLine().trimmed().toStdString();
         if (const size_t slash = w.find('/'); slash != std::string::npos) w.resize(slash);
-        bool plain = w.size() >= 2 && w.size() <= 9;
+        bool plain = w.size() >= 2 && w.size() <= 6;
         for (char c : w)
             if (c < 'a' || c > 'z') plain = false;
         if (plain) words.push_back(w);
@@ -69,8 +69,11 @@ void BM_CheckerWalk(benchmark::State& state) {
             start = r.location + r.length;
         }
     }
+    fw::Integer words = 0;
+    checker.CheckSpelling(text, 0, false, tag, &words);
     checker.CloseSpellDocument(tag);
     state.counters["misspelled"] = found;
+    state.counters["words"] = words;
 }
 
 void BM_RawEnchantWords(benchmark::State& state) {
