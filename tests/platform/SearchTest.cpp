@@ -328,6 +328,35 @@ TEST_F(SearchField, FocusChangesBecomeTheFieldsEvents) {
     EXPECT_GE(w->losts, 1);
 }
 
+TEST_F(SearchField, FocusPartsTranslateByTheFieldsFocus) {
+    Open();
+    Integer key = 0;
+    for (const auto& [k, f] : HISearchField::ObjectMap())
+        if (f == w->Field) key = k;
+    const struct {
+        Integer part;
+        bool focused;
+        int gots, losts;
+    } rows[] = {{macos::kControlFocusNoPart, false, 0, 1},   {macos::kControlFocusNextPart, true, 0, 1},
+                {macos::kControlFocusPrevPart, false, 1, 0}, {macos::kControlEditTextPart, false, 1, 0},
+                {macos::kControlEditTextPart, true, 0, 0},   {7, false, 0, 0}};
+    for (const auto& r : rows) {
+        if (r.focused) {
+            w->Field->HandleClick(1, 1);
+            platformtest::WaitFor([&] { return w->Field->HasFocus(); });
+        } else {
+            w->Button->SetFocus();
+            platformtest::WaitFor([&] { return !w->Field->HasFocus(); });
+        }
+        w->gots = w->losts = 0;
+        macos::SearchFieldEvent e{macos::SearchFieldEvent::SetFocusPart};
+        e.part = r.part;
+        EXPECT_EQ(HISearchField::ForwardCarbonEventToObject(key, &e), macos::eventNotHandledErr); // passed on
+        EXPECT_EQ(w->gots, r.gots) << r.part << " " << r.focused;
+        EXPECT_EQ(w->losts, r.losts) << r.part << " " << r.focused;
+    }
+}
+
 TEST_F(SearchField, RefusedCreationKeepsAWorkingControl) {
     macos::SetSearchFieldCreateStatus(-50);
     Open();

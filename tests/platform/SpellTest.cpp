@@ -19,7 +19,10 @@
 #include "platform/cocoa/SpellCheckEditField.h"
 #include "platform/cocoa/SpellingMenuItem.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -295,6 +298,37 @@ TEST_F(SpellField, ContextualMenuShowsWhatTheSelectionCalls) {
     const auto guesses = Menu(w->A, "receive");
     EXPECT_EQ(std::count(guesses.begin(), guesses.end(), "receive"), 1);
     EXPECT_EQ(w->A->Text(), "Two words and receive and xqzvw.");
+}
+
+TEST_F(SpellField, RightClickShowsOnlyOurMenuAndPlainClicksGoToTheOwner) {
+    int shown = 0, downs = 0;
+    fw::MenuItem::SetPopUpChooser([&](const fw::MenuItem::Ptr&, Integer, Integer) {
+        ++shown;
+        return fw::MenuItem::Ptr();
+    });
+    w->A->MouseDown = [&](Integer, Integer) {
+        ++downs;
+        return false;
+    };
+    QWidget* vp = w->A->Editor()->viewport();
+    auto press = [&](Qt::MouseButton b) {
+        const QPointF p(20, 10);
+        QMouseEvent down(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), b, b, Qt::NoModifier);
+        QApplication::sendEvent(vp, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), b, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &up);
+        if (b == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, p.toPoint(), vp->mapToGlobal(p.toPoint()));
+            QApplication::sendEvent(vp, &menu);
+        }
+    };
+    press(Qt::RightButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // no second, built-in menu
+    press(Qt::LeftButton);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(SpellField, IgnoreAndLearnFromTheMenu) {
