@@ -432,6 +432,23 @@ TEST_F(SpellField, BridgeBuildsItsClassOnce) {
     EXPECT_EQ(CocoaSpellChecker::WordFieldText(0), "");
 }
 
+TEST_F(SpellField, OneLineUseSendsReturnToTheDefaultButton) {
+    int presses = 0;
+    w->Button->Default(true);
+    w->Button->Action = [&] { ++presses; };
+    w->B->SingleLine(true);
+    EXPECT_TRUE(w->B->SingleLine());
+    Focus(w->B);
+    w->B->Text("report name");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(w->B->Editor(), &enter);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(w->B->Text(), "report name");
+    w->B->Text("two\nlines");
+    EXPECT_EQ(w->B->Text(), "two lines");
+    EXPECT_FALSE(w->B->SelLength() > 0 && w->B->SelStart() + w->B->SelLength() > 9);
+}
+
 TEST(SpellingMenu, ItemCarriesTheTwoSpellingCommands) {
     SpellingMenuItem item;
     ASSERT_EQ(item.Count(), 2);
