@@ -226,9 +226,12 @@ void cRedarEda::Event_MouseUp(Integer x, Integer y) {
         LastMouseUp = fw::Ticks();
         lastX = x;
         lastY = y;
-        if (fw::Keyboard::AsyncControlKey()) {
+        // The keys held now, or as the release event reported them.
+        const bool control = fw::Keyboard::AsyncControlKey() || fw::Keyboard::ControlKey();
+        if (control) {
             // Window managers take Alt-clicks for themselves: Shift undoes as well.
-            const bool undo = fw::Keyboard::AsyncAltKey() || fw::Keyboard::AsyncShiftKey();
+            const bool undo = fw::Keyboard::AsyncAltKey() || fw::Keyboard::AltKey() ||
+                              fw::Keyboard::AsyncShiftKey() || fw::Keyboard::ShiftKey();
             if (!undo) {
                 if (auto* m = dynamic_cast<cMarchingAntsMarquee*>(DragGraphObject.get()))
                     ZoomTo(m->Left, m->Top, m->Width, m->Height);
