@@ -23,6 +23,7 @@ void cText::Constructor() {
     TextPict = nullptr;
     TextBold = false;
     TextPlacement = "";
+    StyledText = fw::New<cStyledText>();
 }
 
 void cText::Event_Draw(fw::Graphics* g) {
@@ -60,6 +61,7 @@ void cText::ChangeText(const String& text, fw::Graphics* g) {
     g->Bold(TextBold);
     g->Underline(TextUnderLine);
     Text = text;
+    if (StyledText) StyledText->ClearTextStyle();
     TextPict = nullptr;
     Height = g->TextHeight();
     Width = ToInteger(g->StringWidth(text));
@@ -84,6 +86,20 @@ void cText::ChangeText(const String& text, fw::Graphics* g) {
 
 void cText::RefreshText(fw::Graphics* g) {
     ChangeText(Text, g);
+}
+
+void cText::RenderStyledText() {
+    if (StyledText) TextPict = StyledText->ReturnStyleTextPicture(1000, 1000, 32, TextAngle);
+    if (TextPict) {
+        Height = TextPict->Height();
+        Width = TextPict->Width();
+    }
+}
+
+void cText::Destructor() {
+    if (StyledText) StyledText->Destructor();
+    StyledText = nullptr;
+    cGraphObject::Destructor();
 }
 
 void cText::Event_TextDraw(fw::Graphics* g) {

@@ -3,6 +3,7 @@
 // measures itself in the graphics it is set or drawn with; a text at an
 // angle is rendered once, when set, into TextPict and drawn as that picture.
 #include "chart/control/cGraphObject.h"
+#include "chart/control/cStyledText.h"
 
 namespace chart {
 
@@ -16,6 +17,8 @@ public:
     fw::Ref<fw::Picture> TextPict;
     Integer TextAngle = 0;
     Boolean TextBold = false;
+    // Styled runs that RenderStyledText draws into TextPict; nil for a legend.
+    fw::Ref<cStyledText> StyledText;
 
     // Event TextDraw, raised after the text is drawn.
     std::function<void(fw::Graphics* g)> TextDraw;
@@ -27,6 +30,9 @@ public:
     // 0); g's settings are put back. Nothing at all without g.
     virtual void ChangeText(const String& text, fw::Graphics* g);
     virtual void RefreshText(fw::Graphics* g);
+    // Renders StyledText into TextPict and takes the picture's size.
+    virtual void RenderStyledText();
+    void Destructor() override;
 
 protected:
     virtual void Event_TextDraw(fw::Graphics* g);
