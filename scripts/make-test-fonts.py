@@ -198,6 +198,24 @@ def main():
             f.write(data)
     print("wrote %d files to %s" % (len(files), os.path.normpath(OUT)))
 
+    # Seeds of the fuzz targets: whole font files, cmap tables, resource files.
+    fuzz = os.path.join(OUT, "..", "fuzz")
+    for target in ("font", "cmap", "dfont"):
+        os.makedirs(os.path.join(fuzz, target), exist_ok=True)
+    for name, data in files.items():
+        if name.endswith(".dfont"):
+            continue
+        with open(os.path.join(fuzz, "font", name), "wb") as f:
+            f.write(data)
+    for name in ("RankTest-Regular.ttf", "RankMac.ttf", "RankVariants.ttf"):
+        data = files[name]
+        _, off, length = tables_of(data)[b"cmap"]
+        with open(os.path.join(fuzz, "cmap", name.replace(".ttf", ".cmap")), "wb") as f:
+            f.write(data[off:off + length])
+    for name in ("RankSuitcase.dfont", "broken-dfont.dfont"):
+        with open(os.path.join(fuzz, "dfont", name), "wb") as f:
+            f.write(files[name])
+
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -3,8 +3,9 @@
 // sockets, no pause between requests. Reports pages per second beside
 // `curl --parallel --parallel-max 8` fetching the same URLs from the same
 // server in the same run, and the resident memory after the first 500 pages
-// and at the end.
-#include "servers/TestHttpServer.h"
+// and at the end. The server is the stand-alone loopback server, in its own
+// process, so that the memory figures are the check's alone.
+#include "checking/SESocket.h"
 
 #include "checking/RankCheck.h"
 #include "database/DBGlobals.h"
@@ -17,6 +18,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <fstream>
@@ -42,10 +45,14 @@ std::string Fixture(const char* name) {
 struct CountingHost : RankCheckHost {
     int pages = 0;
     long rssAt500 = 0;
+    long long sqliteAt500 = 0;
     bool done = false;
     fw::Integer maximum = 0;
     void AppendStatusLine(const fw::String& text) override {
-        if (text.str().rfind("Results received", 0) == 0 && ++pages == 500) rssAt500 = ResidentKiB();
+        if (text.str().rfind("Results received", 0) == 0 && ++pages == 500) {
+            rssAt500 = ResidentKiB();
+            sqliteAt500 = sqlite3_memory_used();
+        }
     }
     bool HasProgressBar() const override { return true; }
     void SetProgressMaximum(fw::Integer m) override { maximum = m; }
@@ -78,8 +85,6 @@ int main(int argc, char** argv) {
     auto& db = *DBGlobals::MyDB;
     db.NewDB("Dari Vedudoz", fw::FolderItem(fw::String(dir.path().toStdString())));
 
-    testservers::TestHttpServer server;
-    server.Start();
     // Ten results on every page of the HTML families, so that each keyword
     // reads five pages; the closing-tag XML family ends a keyword after its first page.
     std::string ask = "<html><body>\n";
@@ -93,16 +98,32 @@ int main(int argc, char** argv) {
                                                             {"Bing US", Fixture("bing.xml")},
                                                             {"Altavista US", Fixture("altavista.html")},
                                                             {"ASK Jeeves US", ask}};
-    CountingHost host;
+    QStringList serverArgs{"--port", "0", "--quiet"};
+    std::vector<std::string> paths;
     for (const auto& [name, body] : families) {
         const fw::Int64 id = db.GetSearchEngineIDForName(name);
         std::string url = db.GetSEURLForId(id).str();
-        const size_t path = url.find('/', url.find("://") + 3);
-        url = server.BaseUrl() + url.substr(path);
+        const size_t pathStart = url.find('/', url.find("://") + 3);
+        const size_t query = url.find('?', pathStart);
+        paths.push_back(url.substr(pathStart));
+        const QString file = dir.filePath(QString::number(id) + ".page");
+        QFile f(file);
+        f.open(QIODevice::WriteOnly);
+        f.write(body.data(), static_cast<qint64>(body.size()));
+        serverArgs << "--page"
+                   << QString::fromStdString(url.substr(pathStart, query - pathStart)) + "=" + file;
+    }
+    QProcess server;
+    server.start(QString(RANKVANE_TEST_SERVER), serverArgs);
+    if (!server.waitForReadyRead(10000))
+        return std::fprintf(stderr, "the loopback server did not start\n"), 1;
+    std::string base = server.readLine().trimmed().toStdString();
+    base = base.substr(base.find("http://"));
+    CountingHost host;
+    for (size_t i = 0; i < std::size(families); ++i) {
+        const fw::Int64 id = db.GetSearchEngineIDForName(families[i].first);
         db.SQLExecute("UPDATE searchengines SET url=? WHERE id=?",
-                      {fw::DatabaseValue(fw::String(url)), fw::DatabaseValue(id)});
-        const size_t q = url.find('?', server.BaseUrl().size());
-        server.Serve(url.substr(server.BaseUrl().size(), q - server.BaseUrl().size()), body);
+                      {fw::DatabaseValue(fw::String(base + paths[i])), fw::DatabaseValue(id)});
         host.engines.push_back(id);
     }
     const fw::Int64 site = db.AddURL("http://www.example.com/");
@@ -122,14 +143,24 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     const double checkSeconds = t.nsecsElapsed() / 1e9;
     const long rssEnd = ResidentKiB();
+    const long long sqliteEnd = sqlite3_memory_used();
     db.CommitDB();
 
-    // The same URLs through curl, 8 at a time.
-    const auto requests = server.Requests();
+    // The same URLs through curl, 8 at a time: every page the check asked for.
+    std::vector<std::string> urls;
+    for (int k = 0; k < 200; ++k)
+        for (size_t e = 0; e < std::size(families); ++e) {
+            const int pages = std::string(families[e].first) == "Yahoo US" ? 1 : 5;
+            for (int p = 0; p < pages; ++p)
+                urls.push_back(SESocket::FillTemplate(fw::String(base + paths[e]),
+                                                      fw::String("keyword number " + std::to_string(k)),
+                                                      p * 10, 50)
+                                   .str());
+        }
     QFile config(dir.filePath("curl.cfg"));
     config.open(QIODevice::WriteOnly);
-    for (const auto& r : requests)
-        config.write(("url = \"" + server.BaseUrl() + r.target + "\"\noutput = \"/dev/null\"\n").c_str());
+    for (const auto& u : urls)
+        config.write(("url = \"" + u + "\"\noutput = \"/dev/null\"\n").c_str());
     config.close();
     t.restart();
     QProcess curl;
@@ -138,15 +169,15 @@ int main(int argc, char** argv) {
     const double curlSeconds = t.nsecsElapsed() / 1e9;
 
     const double ours = host.pages / checkSeconds;
-    const double theirs = requests.size() / curlSeconds;
-    std::printf("pages parsed: %d, requests: %zu, check: %.2f s, %.0f pages/s\n", host.pages, requests.size(),
-                checkSeconds, ours);
-    std::printf("curl --parallel-max 8: %zu URLs in %.2f s, %.0f pages/s (exit %d)\n", requests.size(),
+    const double theirs = urls.size() / curlSeconds;
+    std::printf("pages parsed: %d, check: %.2f s, %.0f pages/s\n", host.pages, checkSeconds, ours);
+    std::printf("curl --parallel-max 8: %zu URLs in %.2f s, %.0f pages/s (exit %d)\n", urls.size(),
                 curlSeconds, theirs, curl.exitCode());
     std::printf("ratio: %.2f (goal >= 0.5)\n", ours / theirs);
     std::printf("resident memory: %ld KiB after 500 pages, %ld KiB at the end (%+.1f %%)\n", host.rssAt500,
                 rssEnd, 100.0 * (rssEnd - host.rssAt500) / host.rssAt500);
-    server.Stop();
+    server.kill();
+    server.waitForFinished();
     DBGlobals::MyDB.reset();
     return 0;
 }

@@ -152,7 +152,7 @@ void RankCheck::CheckRankings() {
         TryToCheckNextKeyword();
         const fw::Integer delay = ConnectionDelay();
         SETimer1.Period(delay < 1 ? 0 : delay * 1000);
-        SETimer1.Mode(fw::Timer::ModeMultiple);
+        SETimer1.Mode(delay < 1 ? fw::Timer::ModeSingle : fw::Timer::ModeMultiple);
         // With no engine ticked there is nothing to wait for.
         if (keywordQueue.empty()) OneItemScanned();
     });
@@ -218,7 +218,12 @@ void RankCheck::TryToCheckNextKeyword() {
                 SETimer1.Mode(fw::Timer::ModeOff);
                 return;
             }
-            if (keywordQueue.back()->seId == last) return;
+            if (keywordQueue.back()->seId == last) {
+                // Without a pause the next pass follows at once; a timer that
+                // kept firing would spin while every socket is busy.
+                if (ConnectionDelay() < 1) SETimer1.Mode(fw::Timer::ModeSingle);
+                return;
+            }
             std::shared_ptr<QKeywords> item = std::move(keywordQueue.back());
             keywordQueue.pop_back();
             last = item->seId;
@@ -241,6 +246,11 @@ void RankCheck::SetRandomTimerPeriod() {
         }
         SETimer1.Period(fw::Random().InRange(1, delay) * 1000);
     });
+}
+
+void RankCheck::ArmTimer() {
+    if (SETimer1.Mode() != fw::Timer::ModeOff) return;
+    SETimer1.Mode(ConnectionDelay() < 1 ? fw::Timer::ModeSingle : fw::Timer::ModeMultiple);
 }
 
 bool RankCheck::SocketRunning() {
@@ -275,7 +285,7 @@ void RankCheck::LookupSocket_NextItem(fw::Integer) {
     WithTrail("LookUpSocket.NextItem", [&] {
         if (keywordQueue.empty()) return;
         SetRandomTimerPeriod();
-        if (SETimer1.Mode() == fw::Timer::ModeOff) SETimer1.Mode(fw::Timer::ModeMultiple);
+        ArmTimer();
     });
 }
 
@@ -298,6 +308,11 @@ void RankCheck::LookupSocket_Error(fw::Integer index, fw::Integer code) {
 void RankCheck::LookupSocket_ItemDropped(fw::Integer, const std::shared_ptr<QKeywords>& item) {
     WithTrail("LookupSocket.ItemDropped", [&] {
         if (item) DeductRemaining(*item);
+        // The socket is free again, as after NextItem.
+        if (!keywordQueue.empty()) {
+            SetRandomTimerPeriod();
+            ArmTimer();
+        }
         OneItemScanned();
     });
 }
@@ -329,7 +344,6 @@ fw::String RankCheck::DecodeResultURL(const fw::String& raw) {
 }
 
 void RankCheck::Parsers_Run() {
-    fw::RegEx re;
     for (;;) {
         std::shared_ptr<QKeywords> item = Parsers.NextQueue();
         if (!item) {
@@ -339,7 +353,7 @@ void RankCheck::Parsers_Run() {
             continue;
         }
         try {
-            ParsePage(re, *item);
+            ParsePage(*item);
         } catch (fw::ThreadEndException&) {
             throw;
         } catch (fw::RuntimeException& e) {
@@ -366,14 +380,14 @@ void RankCheck::ReportParseFailure(fw::RuntimeException& e, const QKeywords* ite
     }
 }
 
-RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const QKeywords& item, const ResultSink& take) {
+fw::String RankCheck::ResultPattern(const QKeywords& item) {
     const fw::String pattern =
         DBGlobals::MyDB
             ? DBGlobals::MyDB->GetFieldFromTable("searchengines", "parsecode", "id", fw::Str(item.seId))
                   .StringValue()
             : fw::String();
     if (pattern.empty()) throw ParseError("Could not get parse code for the selected search engine");
-    return ScanPage(re, pattern, item, take);
+    return pattern;
 }
 
 RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const fw::String& pattern, const QKeywords& item,
@@ -436,10 +450,15 @@ RankCheck::PageScan RankCheck::ScanPage(fw::RegEx& re, const fw::String& pattern
     return scan;
 }
 
-void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
+void RankCheck::ParsePage(const QKeywords& item) {
     const fw::Integer maxResults = MaxResults();
-    const PageScan scan =
-        ScanPage(re, item, [&](fw::Integer pos, const fw::String& url, const fw::String& title, bool own) {
+    const fw::String pattern = ResultPattern(item);
+    // One compiled pattern per engine pattern for the whole check: pages of
+    // several engines take turns, and compiling costs more than matching.
+    std::unique_ptr<fw::RegEx>& re = m_resultPatterns[pattern.str()];
+    if (!re) re = std::make_unique<fw::RegEx>();
+    const PageScan scan = ScanPage(
+        *re, pattern, item, [&](fw::Integer pos, const fw::String& url, const fw::String& title, bool own) {
             if (own || pos <= Preferences::IntegerValue("Store_Results", 5))
                 return bool(
                     DBGlobals::MyDB->AddSearchResult(item, url, title, pos, CheckDate, own, lastDateChecked));
@@ -463,7 +482,7 @@ void RankCheck::ParsePage(fw::RegEx& re, const QKeywords& item) {
             next->seId = item.seId;
             keywordQueue.push_back(std::move(next));
             SetRandomTimerPeriod();
-            if (SETimer1.Mode() == fw::Timer::ModeOff) SETimer1.Mode(fw::Timer::ModeMultiple);
+            ArmTimer();
         }
     }
     Deduct((pos - item.Position) / 10.0);

@@ -25,6 +25,7 @@
 #include "framework/regex/RegEx.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -46,6 +47,9 @@ public:
     void TryToCheckNextKeyword();
     void SETimer1_Action();
     void SetRandomTimerPeriod();
+    // Switches the dispatch timer on when it is off: repeating, or for one
+    // immediate pass when there is no pause between requests.
+    void ArmTimer();
     bool SocketRunning();
     void OneItemScanned();
 
@@ -60,7 +64,7 @@ public:
     void Parsers_Run();
     // Parses one page: stores its results, queues the keyword's next page
     // when the paging rule asks for one and lowers the pages expected.
-    void ParsePage(fw::RegEx& re, const QKeywords& item);
+    void ParsePage(const QKeywords& item);
 
     // One page's results in page order, URL decoded, title cleaned and the
     // site recognised; the sink answers false to stop reading the page.
@@ -71,8 +75,8 @@ public:
     };
     using ResultSink =
         std::function<bool(fw::Integer pos, const fw::String& url, const fw::String& title, bool own)>;
-    // With the engine's stored result pattern; raises ParseError when it has none.
-    PageScan ScanPage(fw::RegEx& re, const QKeywords& item, const ResultSink& take);
+    // The engine's stored result pattern; raises ParseError when it has none.
+    static fw::String ResultPattern(const QKeywords& item);
     PageScan ScanPage(fw::RegEx& re, const fw::String& pattern, const QKeywords& item,
                       const ResultSink& take);
 
@@ -122,4 +126,5 @@ private:
     std::set<fw::Int64> m_reportedEngines; // engines whose pages failed to parse in this check
     bool m_siteErrorShown = false;
     std::unique_ptr<fw::RegEx> m_siteRegex;
+    std::map<std::string, std::unique_ptr<fw::RegEx>> m_resultPatterns;
 };

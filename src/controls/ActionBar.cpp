@@ -5,20 +5,19 @@
 #include "framework/gui/MouseCursor.h"
 #include "framework/gui/PagePanel.h"
 #include "framework/gui/Window.h"
+#include "pluginkit/ApplicationMBS.h"
 #include "support/Resources.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
 
 #include <cstdlib>
 
 namespace {
 
 fw::String ExecutableName() {
-    if (auto* app = fw::Application::Instance())
-        return fw::String(
-            QFileInfo(QString::fromStdString(app->ExecutableFile().str())).fileName().toStdString());
-    return fw::String(QCoreApplication::applicationName().toStdString());
+    if (auto* app = fw::Application::Instance()) {
+        const std::string path = app->ExecutableFile().str();
+        return fw::String(path.substr(path.find_last_of('/') + 1));
+    }
+    return pluginkit::ApplicationNameMBS();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "controls/mGraphics.h"
 
 #include "framework/core/Numbers.h"
+#include "framework/gui/RowLines.h"
 #include "framework/threads/Thread.h"
 #include "pluginkit/PictureMBS.h"
 
@@ -13,16 +14,14 @@ void gradient(fw::Graphics& g, fw::Integer top, fw::Integer height, fw::Color st
     if (height < 0) return;
     const double sr = startColor.Red(), sg = startColor.Green(), sb = startColor.Blue();
     const double er = endColor.Red(), eg = endColor.Green(), eb = endColor.Blue();
-    const fw::Integer right = g.Width();
-    for (fw::Integer k = 0; k <= height; ++k) {
+    fw::DrawRowLines(g, -1, g.Width(), top, height + 1, [&](fw::Integer k) {
         // With height 0 the one row takes the start colour (0 / 0 otherwise).
         const double we = height == 0 ? 0.0 : static_cast<double>(k) / height;
         const double ws = height == 0 ? 1.0 : static_cast<double>(height - k) / height;
-        g.ForeColor(fw::RGB(fw::ToInteger(er * we + sr * ws), fw::ToInteger(eg * we + sg * ws),
-                            fw::ToInteger(eb * we + sb * ws)));
-        g.DrawLine(-1, top + k, right, top + k);
         fw::Thread::YieldToNext();
-    }
+        return fw::RGB(fw::ToInteger(er * we + sr * ws), fw::ToInteger(eg * we + sg * ws),
+                       fw::ToInteger(eb * we + sb * ws));
+    });
 }
 
 void gradient(const fw::Ref<fw::Graphics>& g, fw::Integer top, fw::Integer height, fw::Color startColor,

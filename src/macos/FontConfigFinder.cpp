@@ -55,6 +55,14 @@ fw::Integer FontConfigFinder::Exact(const fw::String& fullName) const {
 }
 
 fw::Integer FontConfigFinder::FindFromName(const fw::String& fullName) {
+    auto known = m_answers.find(fullName.str());
+    if (known != m_answers.end()) return known->second;
+    const fw::Integer handle = Resolve(fullName);
+    m_answers.emplace(fullName.str(), handle);
+    return handle;
+}
+
+fw::Integer FontConfigFinder::Resolve(const fw::String& fullName) {
     if (!m_loaded) Load();
     if (fw::Integer h = Exact(fullName)) return h;
     // "Arial Bold" -> "Liberation Sans Bold": the longest family that begins the name.

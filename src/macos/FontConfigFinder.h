@@ -18,12 +18,15 @@ public:
 
 private:
     void Load();
+    fw::Integer Resolve(const fw::String& fullName);
     fw::Integer Exact(const fw::String& fullName) const;
 
     bool m_loaded = false;
     std::vector<std::string> m_paths;
     // Case-folded full name -> index into m_paths.
     std::unordered_map<std::string, size_t> m_byName;
+    // Answers already given, by the name as asked.
+    std::unordered_map<std::string, fw::Integer> m_answers;
 };
 
 } // namespace macos

@@ -11,16 +11,22 @@ std::shared_ptr<FontFinder>& Installed() {
     return finder;
 }
 
+std::shared_ptr<FontFinder>& FontConfig() {
+    static std::shared_ptr<FontFinder> finder = std::make_shared<FontConfigFinder>();
+    return finder;
+}
+
 } // namespace
 
 FontFinder& CurrentFontFinder() {
     auto& finder = Installed();
-    if (!finder) finder = std::make_shared<FontConfigFinder>();
-    return *finder;
+    return finder ? *finder : *FontConfig();
 }
 
-void SetFontFinder(std::shared_ptr<FontFinder> finder) {
+std::shared_ptr<FontFinder> SetFontFinder(std::shared_ptr<FontFinder> finder) {
+    std::shared_ptr<FontFinder> previous = std::move(Installed());
     Installed() = std::move(finder);
+    return previous;
 }
 
 fw::Integer ATSFontFindFromName(const fw::String& name, fw::Integer) {

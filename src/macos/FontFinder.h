@@ -22,8 +22,9 @@ public:
 
 // The finder the look-ups use: the fontconfig finder unless one was set.
 FontFinder& CurrentFontFinder();
-// Replaces the finder; nil restores the fontconfig finder.
-void SetFontFinder(std::shared_ptr<FontFinder> finder);
+// Replaces the finder (nil: the fontconfig finder) and answers the one it
+// replaced (nil when that was the fontconfig finder).
+std::shared_ptr<FontFinder> SetFontFinder(std::shared_ptr<FontFinder> finder);
 
 // The face's handle for a full name (the options are not used), 0 when none.
 fw::Integer ATSFontFindFromName(const fw::String& name, fw::Integer options);

@@ -390,3 +390,80 @@ TEST(PolygonLines, MergeWith) {
     EXPECT_TRUE(a->MergeWith(Make({{0, 10}, {10, 10}, {10, 0}, {0, 0}})));
     EXPECT_LE(a->NumberOfPoints(), 8);
 }
+
+namespace {
+
+// The merge exactly as written out step by step on the point list, to check
+// the linear-time MergeWith against.
+bool LiteralMerge(Polygon& a, Polygon& b) {
+    const Integer n = a.NumberOfPoints(), m = b.NumberOfPoints();
+    if (n < 3 || m < 3) return false;
+    auto x = [](Polygon& p, Integer k) { return p.Points(2 * k - 1); };
+    auto y = [](Polygon& p, Integer k) { return p.Points(2 * k); };
+    Integer fj = 0, fk = 0;
+    for (Integer j = 1; j <= n && !fj; ++j)
+        for (Integer k = 1; k <= m; ++k) {
+            const Integer nj = a.NextPointAfter(j), bk = b.PointBefore(k);
+            if (x(a, j) == x(b, k) && y(a, j) == y(b, k) && x(a, nj) == x(b, bk) && y(a, nj) == y(b, bk)) {
+                fj = j, fk = k;
+                break;
+            }
+        }
+    if (!fj) return false;
+    const Integer v = a.NextPointAfter(fj);
+    Integer u = b.PointBefore(fk);
+    for (Integer c = 0; c < m; ++c, u = b.PointBefore(u))
+        a.InsertPoint(v, x(b, u), y(b, u));
+    for (Integer j = 1; j <= a.NumberOfPoints();) {
+        const Integer nj = a.NextPointAfter(j);
+        if (nj != j && x(a, j) == x(a, nj) && y(a, j) == y(a, nj)) {
+            a.RemovePoint(nj);
+            if (nj < j) --j;
+        } else {
+            ++j;
+        }
+    }
+    Integer counter = a.NumberOfPoints(), w = 1;
+    while (counter > 0 && a.NumberOfPoints() >= 3) {
+        const Integer bb = a.PointBefore(w), xx = a.PointBefore(bb);
+        if (x(a, w) == x(a, xx) && y(a, w) == y(a, xx)) {
+            a.RemovePoint(std::max(bb, xx));
+            a.RemovePoint(std::min(bb, xx));
+            w -= (bb < w) + (xx < w);
+        } else {
+            w = a.NextPointAfter(w);
+            --counter;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(PolygonLines, MergeWithMatchesTheStepByStepMerge) {
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> coord(0, 4);
+    int merged = 0;
+    for (int round = 0; round < 3000; ++round) {
+        // Small coordinates give repeated points, shared runs and spikes.
+        Pts a, b;
+        const int n = 3 + static_cast<int>(rng() % 8);
+        for (int i = 0; i < n; ++i)
+            a.emplace_back(coord(rng), coord(rng));
+        const int run = 2 + static_cast<int>(rng() % (n - 1));
+        const int from = static_cast<int>(rng() % n);
+        for (int i = run - 1; i >= 0; --i)
+            b.push_back(a[static_cast<size_t>((from + i) % n)]);
+        const int extra = 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < extra; ++i)
+            b.emplace_back(coord(rng), coord(rng));
+        std::rotate(b.begin(), b.begin() + static_cast<long>(rng() % b.size()), b.end());
+        auto fast = Make(a), slow = Make(a);
+        const bool r1 = fast->MergeWith(Make(b));
+        const bool r2 = LiteralMerge(*slow, *Make(b));
+        ASSERT_EQ(r1, r2) << round;
+        ASSERT_EQ(Read(*fast), Read(*slow)) << round;
+        merged += r1;
+    }
+    EXPECT_GT(merged, 1000);
+}

@@ -12,6 +12,7 @@
 #include "preferences/Preferences.h"
 #include "support/RuntimeExceptionPlus.h"
 
+#include "framework/core/Clock.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Random.h"
 #include "framework/core/Unhandled.h"
@@ -103,7 +104,11 @@ public:
         DBGlobals::MyDB = db;
         fw::SetUnhandledExceptionHandler([this](fw::RuntimeException& e) {
             unhandled.push_back(e.Message().str());
-            trails.push_back(RuntimeExceptionPlus::stackTrace(e).str());
+            std::string trail = RuntimeExceptionPlus::stackTrace(e).str();
+            if (std::getenv("CHECKTEST_STACKS"))
+                for (const auto& line : e.Stack())
+                    trail += "\n  at " + line.str();
+            trails.push_back(trail);
         });
         server.Start();
         siteId = db->AddURL("http://www.example.com/");

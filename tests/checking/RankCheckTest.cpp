@@ -39,6 +39,7 @@ TEST_F(RankCheckTest, HandOutPassSpreadsItemsOverEngines) {
     env.AddKeyword("K1");
     env.AddKeyword("K2");
     Preferences::SetIntegerValue("Max_Results", 50);
+    Preferences::SetIntegerValue("Connection_Delay", 5);
     host.engines = {a, b};
     RankCheck check(host);
     check.UrlId = env.siteId;
@@ -201,8 +202,7 @@ TEST_F(RankCheckTest, PagingRuleAndProgressOnTheThreeResultForms) {
         item.urlId = env.siteId;
         item.Position = c.position;
         item.Content = fw::String(c.page);
-        fw::RegEx re;
-        check.ParsePage(re, item);
+        check.ParsePage(item);
         EXPECT_EQ(check.TotalChecksToProcess, c.expectTotal) << c.name;
         EXPECT_EQ(host.value, 100 - c.expectTotal) << c.name;
         if (c.nextPosition < 0) {
@@ -212,7 +212,7 @@ TEST_F(RankCheckTest, PagingRuleAndProgressOnTheThreeResultForms) {
             EXPECT_EQ(check.keywordQueue.back()->Position, c.nextPosition) << c.name;
             EXPECT_EQ(check.keywordQueue.back()->keywordId, keyword);
             EXPECT_TRUE(check.keywordQueue.back()->Content.empty());
-            EXPECT_EQ(check.SETimer1.Mode(), fw::Timer::ModeMultiple);
+            EXPECT_NE(check.SETimer1.Mode(), fw::Timer::ModeOff);
         }
     }
 }
@@ -233,15 +233,14 @@ TEST_F(RankCheckTest, TopResultsAndTheSiteAreStored) {
     item.urlId = env.siteId;
     item.Position = 10;
     item.Content = fw::String(HtmlResults(10, 7));
-    fw::RegEx re;
-    check.ParsePage(re, item);
+    check.ParsePage(item);
     const auto rows = env.Checks();
     ASSERT_EQ(rows.size(), 1u); // ranks 11 to 20: only the site's own result
     EXPECT_EQ(rows[0], "k|Google US|17|1|Our site|http://www.example.com/");
 
     env.db->SQLExecute("DELETE FROM checks");
     item.Position = 0;
-    check.ParsePage(re, item);
+    check.ParsePage(item);
     const auto first = env.Checks();
     ASSERT_EQ(first.size(), 6u);
     EXPECT_EQ(first[0], "k|Google US|1|0|R1|http://r1.example.org/");
@@ -288,6 +287,45 @@ TEST_F(RankCheckTest, WholeCheckOnEveryFamily) {
               (std::set<std::string>{"red+shoes", "AT%26T+c%2B%2B+50%25+%231+caf%C3%A9+%F0%9F%91%9F"}));
     EXPECT_EQ(env.server.RequestCount(), 10u);
     EXPECT_EQ(host.Lines("Results received for "), 10);
+}
+
+TEST_F(RankCheckTest, EveryResultCarriesTheCheckDateAndTheNextCheckTheChange) {
+    const fw::Int64 google = env.EngineId("Google US");
+    testservers::Route r;
+    r.body = Fixture("google.html");
+    env.server.SetRoute(env.PointAtServer(google), r);
+    env.AddKeyword("red shoes");
+    host.engines = {google};
+    double now = fw::Date(2026, 3, 1, 10, 0, 0).UnixTime();
+    fw::SetWallClock([&] { return now; });
+    {
+        RankCheck check(host);
+        ASSERT_TRUE(env.Run(check, host, owner));
+    }
+    // The site moves from rank 4 to rank 2 at the next check.
+    std::string page = Fixture("google.html");
+    const std::string site = "<li class=g><h3 class=r><a href=\"http://www.example.com/shoes.html\"";
+    const size_t at = page.find(site);
+    const size_t end = page.find("</li>", at) + 5;
+    const std::string row = page.substr(at, end - at);
+    page.erase(at, end - at);
+    page.insert(page.find("<li class=g>", page.find("<li class=g>") + 1), row);
+    r.body = page;
+    env.server.SetRoute(env.PointAtServer(google), r);
+    now = fw::Date(2026, 3, 2, 9, 30, 0).UnixTime();
+    owner.messages.clear();
+    {
+        RankCheck check(host);
+        ASSERT_TRUE(env.Run(check, host, owner));
+    }
+    fw::SetWallClock(nullptr);
+    auto rs = env.db->SQLSelect(
+        "SELECT dateChecked, rank, lastRank, change FROM checks WHERE found=1 ORDER BY dateChecked");
+    std::vector<std::string> rows;
+    for (; rs && !rs->EOF_(); rs->MoveNext())
+        rows.push_back(rs->IdxField(1).StringValue().str() + "|" + rs->IdxField(2).StringValue().str() + "|" +
+                       rs->IdxField(3).StringValue().str() + "|" + rs->IdxField(4).StringValue().str());
+    EXPECT_EQ(rows, (std::vector<std::string>{"2026-03-01 10:00:00|4||", "2026-03-02 09:30:00|2|4|2"}));
 }
 
 TEST_F(RankCheckTest, FollowingPagesAreFetchedUntilTheMaximum) {

@@ -57,17 +57,19 @@ inline std::map<std::string, std::string> StandardFaces() {
             {"Rank Suitcase", "RankSuitcase.dfont"}};
 }
 
-// Installs a fake finder while it lives; the real finder comes back after.
+// Installs a fake finder while it lives; the one before it comes back after.
 class FontFinderGuard {
 public:
     using Faces = std::map<std::string, std::string>;
     FontFinderGuard() : FontFinderGuard(StandardFaces()) {}
-    explicit FontFinderGuard(Faces faces) {
-        macos::SetFontFinder(std::make_shared<FakeFontFinder>(std::move(faces)));
-    }
-    ~FontFinderGuard() { macos::SetFontFinder(nullptr); }
+    explicit FontFinderGuard(Faces faces)
+        : m_previous(macos::SetFontFinder(std::make_shared<FakeFontFinder>(std::move(faces)))) {}
+    ~FontFinderGuard() { macos::SetFontFinder(m_previous); }
     FontFinderGuard(const FontFinderGuard&) = delete;
     FontFinderGuard& operator=(const FontFinderGuard&) = delete;
+
+private:
+    std::shared_ptr<macos::FontFinder> m_previous;
 };
 
 } // namespace pdftest

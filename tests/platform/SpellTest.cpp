@@ -19,7 +19,10 @@
 #include "platform/cocoa/SpellCheckEditField.h"
 #include "platform/cocoa/SpellingMenuItem.h"
 
+#include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QMouseEvent>
+#include <QTextEdit>
 #include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -297,6 +300,37 @@ TEST_F(SpellField, ContextualMenuShowsWhatTheSelectionCalls) {
     EXPECT_EQ(w->A->Text(), "Two words and receive and xqzvw.");
 }
 
+TEST_F(SpellField, RightClickShowsOnlyOurMenuAndPlainClicksGoToTheOwner) {
+    int shown = 0, downs = 0;
+    fw::MenuItem::SetPopUpChooser([&](const fw::MenuItem::Ptr&, Integer, Integer) {
+        ++shown;
+        return fw::MenuItem::Ptr();
+    });
+    w->A->MouseDown = [&](Integer, Integer) {
+        ++downs;
+        return false;
+    };
+    QWidget* vp = w->A->Editor()->viewport();
+    auto press = [&](Qt::MouseButton b) {
+        const QPointF p(20, 10);
+        QMouseEvent down(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), b, b, Qt::NoModifier);
+        QApplication::sendEvent(vp, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), b, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &up);
+        if (b == Qt::RightButton) {
+            QContextMenuEvent menu(QContextMenuEvent::Mouse, p.toPoint(), vp->mapToGlobal(p.toPoint()));
+            QApplication::sendEvent(vp, &menu);
+        }
+    };
+    press(Qt::RightButton);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // no second, built-in menu
+    press(Qt::LeftButton);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(shown, 1);
+}
+
 TEST_F(SpellField, IgnoreAndLearnFromTheMenu) {
     w->A->Text("zzyzx blorft");
     Select(w->A, 0, 5);
@@ -396,6 +430,23 @@ TEST_F(SpellField, BridgeBuildsItsClassOnce) {
     EXPECT_EQ(macos::ClassStandingFor(Cocoa::ClassRef("NSSpellChecker")), cls);
     EXPECT_TRUE(macos::class_respondsToSelector(cls, Cocoa::Selector("_correct:")));
     EXPECT_EQ(CocoaSpellChecker::WordFieldText(0), "");
+}
+
+TEST_F(SpellField, OneLineUseSendsReturnToTheDefaultButton) {
+    int presses = 0;
+    w->Button->Default(true);
+    w->Button->Action = [&] { ++presses; };
+    w->B->SingleLine(true);
+    EXPECT_TRUE(w->B->SingleLine());
+    Focus(w->B);
+    w->B->Text("report name");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(w->B->Editor(), &enter);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(w->B->Text(), "report name");
+    w->B->Text("two\nlines");
+    EXPECT_EQ(w->B->Text(), "two lines");
+    EXPECT_FALSE(w->B->SelLength() > 0 && w->B->SelStart() + w->B->SelLength() > 9);
 }
 
 TEST(SpellingMenu, ItemCarriesTheTwoSpellingCommands) {

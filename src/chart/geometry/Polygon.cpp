@@ -5,6 +5,8 @@
 #include "framework/threads/Thread.h"
 
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace chart {
@@ -333,65 +335,114 @@ Boolean Polygon::MergeWith(const fw::Ref<Polygon>& other) {
     const Integer n = NumberOfPoints();
     const Integer m = other->NumberOfPoints();
     if (n < 3 || m < 3) return false;
-
-    // A shared edge that the two rings run in opposite directions.
-    Integer foundJ = 0, foundK = 0;
     const Integer* p = Points.Items().data();
     const Integer* q = other->Points.Items().data();
+    auto key = [](Integer x, Integer y) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+               static_cast<std::uint32_t>(y);
+    };
+
+    // The first pair (j, then k, ascending) where point j equals other's point
+    // k and the edge after j runs back along the edge before k.
+    std::unordered_map<std::uint64_t, std::vector<Integer>> where;
+    where.reserve(static_cast<size_t>(m));
+    for (Integer k = 1; k <= m; ++k)
+        where[key(q[2 * k - 1], q[2 * k])].push_back(k);
+    Integer foundJ = 0, foundK = 0;
     for (Integer j = 1; j <= n && foundJ == 0; ++j) {
-        const Integer nj = j < n ? j + 1 : 1;
-        for (Integer k = 1; k <= m; ++k) {
-            const Integer bk = k > 1 ? k - 1 : m;
-            if (p[2 * j - 1] == q[2 * k - 1] && p[2 * j] == q[2 * k] && p[2 * nj - 1] == q[2 * bk - 1] &&
-                p[2 * nj] == q[2 * bk]) {
-                foundJ = j;
-                foundK = k;
-                break;
+        const auto it = where.find(key(p[2 * j - 1], p[2 * j]));
+        if (it != where.end()) {
+            const Integer nj = j < n ? j + 1 : 1;
+            for (Integer k : it->second) {
+                const Integer bk = k > 1 ? k - 1 : m;
+                if (p[2 * nj - 1] == q[2 * bk - 1] && p[2 * nj] == q[2 * bk]) {
+                    foundJ = j;
+                    foundK = k;
+                    break;
+                }
             }
         }
         fw::Thread::YieldToNext();
     }
     if (foundJ == 0) return false;
 
-    // Splice the other ring in between point j and its old successor.
-    const Integer v = NextPointAfter(foundJ);
-    Integer u = other->PointBefore(foundK);
-    for (Integer c = 0; c < m; ++c) {
-        InsertPoint(v, other->X(u), other->Y(u));
-        u = other->PointBefore(u);
+    // The other ring, from its point k on, goes in before the old successor
+    // of point j (at the front of the list when that successor is point 1).
+    std::vector<Integer> xs, ys;
+    xs.reserve(static_cast<size_t>(n + m));
+    ys.reserve(static_cast<size_t>(n + m));
+    auto take = [&](const Integer* src, Integer k) {
+        xs.push_back(src[2 * k - 1]);
+        ys.push_back(src[2 * k]);
+    };
+    const Integer v = foundJ < n ? foundJ + 1 : 1;
+    for (Integer i = 1; i < v; ++i)
+        take(p, i);
+    for (Integer c = 0, k = foundK; c < m; ++c, k = k < m ? k + 1 : 1) {
+        take(q, k);
         fw::Thread::YieldToNext();
     }
+    for (Integer i = v; i <= n; ++i)
+        take(p, i);
 
-    // Consecutive duplicates.
-    Integer j = 1;
-    while (j <= NumberOfPoints()) {
-        const Integer nj = NextPointAfter(j);
-        if (nj != j && X(j) == X(nj) && Y(j) == Y(nj)) {
-            RemovePoint(nj);
-            if (nj < j) --j;
+    // The ring as a circular linked list; `head` is point 1.
+    const Integer total = static_cast<Integer>(xs.size());
+    std::vector<Integer> next(static_cast<size_t>(total)), prev(static_cast<size_t>(total));
+    for (Integer i = 0; i < total; ++i) {
+        next[static_cast<size_t>(i)] = i + 1 < total ? i + 1 : 0;
+        prev[static_cast<size_t>(i)] = i > 0 ? i - 1 : total - 1;
+    }
+    Integer head = 0, count = total;
+    auto same = [&](Integer a, Integer b) {
+        return xs[static_cast<size_t>(a)] == xs[static_cast<size_t>(b)] &&
+               ys[static_cast<size_t>(a)] == ys[static_cast<size_t>(b)];
+    };
+    auto unlink = [&](Integer node) {
+        const Integer a = prev[static_cast<size_t>(node)], b = next[static_cast<size_t>(node)];
+        next[static_cast<size_t>(a)] = b;
+        prev[static_cast<size_t>(b)] = a;
+        if (node == head) head = b; // the old point 2 becomes point 1
+        --count;
+    };
+
+    // Consecutive duplicates: the later of two equal neighbours goes (for the
+    // last point, point 1 goes), and the same point is tested again.
+    Integer cur = head, j = 1;
+    while (j <= count && count > 1) {
+        const Integer nx = next[static_cast<size_t>(cur)];
+        if (same(cur, nx)) {
+            if (nx == head) --j;
+            unlink(nx);
         } else {
             ++j;
+            cur = nx;
         }
         fw::Thread::YieldToNext();
     }
 
-    // Spikes: out to a tip and straight back. The scan stops once fewer than
-    // three points remain.
-    Integer counter = NumberOfPoints();
-    Integer w = 1;
-    while (counter > 0 && NumberOfPoints() >= 3) {
-        const Integer b = PointBefore(w);
-        const Integer x = PointBefore(b);
-        if (X(w) == X(x) && Y(w) == Y(x)) {
-            const Integer hi = b > x ? b : x, lo = b > x ? x : b;
-            RemovePoint(hi);
-            RemovePoint(lo);
-            w -= (b < w ? 1 : 0) + (x < w ? 1 : 0);
+    // Spikes: out to a tip and straight back. As many forward steps without
+    // a removal as the ring had points when the scan began; the scan stops
+    // once fewer than three points remain.
+    Integer counter = count;
+    Integer w = head;
+    while (counter > 0 && count >= 3) {
+        const Integer b = prev[static_cast<size_t>(w)];
+        const Integer x = prev[static_cast<size_t>(b)];
+        if (same(w, x)) {
+            unlink(b);
+            unlink(x);
         } else {
-            w = NextPointAfter(w);
+            w = next[static_cast<size_t>(w)];
             --counter;
         }
         fw::Thread::YieldToNext();
+    }
+
+    Points.Redim(2 * count);
+    Integer node = head;
+    for (Integer i = 1; i <= count; ++i, node = next[static_cast<size_t>(node)]) {
+        Points(2 * i - 1) = xs[static_cast<size_t>(node)];
+        Points(2 * i) = ys[static_cast<size_t>(node)];
     }
     return true;
 }

@@ -263,6 +263,7 @@ private:
     void StartTypeSequence(const String& key);
     Boolean HorizontalScrollBarVisible();
     void DrawCellButtons(fw::Graphics& g, Integer row);
+    Integer ButtonWidth(const String& caption);
     fw::Ref<fw::Picture> ButtonPicture(const String& caption, Boolean selected, Integer width);
     // Width of a text in the default font of an off-screen picture.
     fw::Double DefaultFontWidth(const String& text);
@@ -316,4 +317,6 @@ private:
     fw::Double mMeasuredSize = -1;
     std::map<std::pair<std::string, bool>, std::shared_ptr<fw::Picture>> mButtonPictures;
     std::shared_ptr<fw::Picture> mScratch;
+    std::shared_ptr<fw::Picture> mButtonScratch;
+    std::map<std::string, Integer> mButtonWidths;
 };

@@ -131,29 +131,34 @@ Ref<Picture> MegaListbox::ButtonPicture(const String& caption, Boolean selected,
     return pic;
 }
 
+Integer MegaListbox::ButtonWidth(const String& caption) {
+    // The caption's width in the button font (small system, bold) plus 16.
+    if (auto it = mButtonWidths.find(caption.str()); it != mButtonWidths.end()) return it->second;
+    if (!mButtonScratch) mButtonScratch = Picture::New(1, 1);
+    Ref<Graphics> g = mButtonScratch->Graphics();
+    g->TextSize(0);
+    g->TextFont("smallSystem");
+    g->Bold(true);
+    const Integer w = static_cast<Integer>(g->StringWidth(caption) + 16);
+    if (mButtonWidths.size() > 1024) mButtonWidths.clear();
+    mButtonWidths[caption.str()] = w;
+    return w;
+}
+
 void MegaListbox::DrawCellButtons(Graphics& g, Integer row) {
-    // The cell's own text keeps the list's font: the button font is set only
-    // while the buttons are measured.
-    const String savedFont = g.TextFont();
-    const Double savedSize = g.TextSize();
-    const Boolean savedBold = g.Bold();
-    g.TextSize(0);
-    g.TextFont("smallSystem");
-    g.Bold(true);
+    // Measured in the button font on a scratch graphics, so that the cell's
+    // own text keeps the list's font.
     const Boolean selected = Selected(row);
     const Integer top = (GetRowHeight() - kButtonHeight) / 2;
     Integer s = 0;
     for (const auto& b : mButs) {
         const String caption = b->Caption.empty() ? Event_GetButtonCaption(row) : b->Caption;
         if (caption == kNoButton) continue;
-        const Integer w = static_cast<Integer>(g.StringWidth(caption) + 16);
+        const Integer w = ButtonWidth(caption);
         Ref<Picture> pic = ButtonPicture(caption, selected, w);
         s += w + 5;
         if (pic) g.DrawPicture(pic, g.Width() - s, top);
     }
-    g.TextFont(savedFont);
-    g.TextSize(savedSize);
-    g.Bold(savedBold);
 }
 
 Boolean MegaListbox::Event_CellBackgroundPaint(Graphics& g, Integer row, Integer column) {

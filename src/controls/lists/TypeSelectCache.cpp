@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 using namespace fw;
 
@@ -52,18 +53,36 @@ void TypeSelectCache::Build(const std::vector<String>& texts) {
     const size_t n = texts.size();
     if (n == 0) return;
 
-    // Rows by text; equal texts form groups of consecutive entries.
+    // Rows by text; equal texts form groups of consecutive entries. ASCII
+    // texts compare as their lower-case bytes, which orders them exactly as
+    // the framework's comparison does, only faster; others use that comparison.
+    std::vector<std::string> lowered(n);
+    std::vector<char> ascii(n, 1);
+    for (size_t i = 0; i < n; ++i) {
+        const std::string& t = texts[i].str();
+        std::string& l = lowered[i];
+        l.resize(t.size());
+        for (size_t k = 0; k < t.size(); ++k) {
+            const unsigned char c = static_cast<unsigned char>(t[k]);
+            if (c >= 0x80) {
+                ascii[i] = 0;
+                break;
+            }
+            l[k] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+    }
+    auto compare = [&](Integer a, Integer b) {
+        const size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
+        if (ascii[i] && ascii[j]) return lowered[i].compare(lowered[j]);
+        return String::Compare(texts[i].str(), texts[j].str());
+    };
     std::vector<Integer> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](Integer a, Integer b) {
-        return String::Compare(texts[static_cast<size_t>(a)].str(), texts[static_cast<size_t>(b)].str()) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(), [&](Integer a, Integer b) { return compare(a, b) < 0; });
     std::vector<size_t> groupOf(n);
     std::vector<size_t> groupStart; // index into `order` of each group's first row
     for (size_t k = 0; k < n; ++k) {
-        if (k == 0 || String::Compare(texts[static_cast<size_t>(order[k - 1])].str(),
-                                      texts[static_cast<size_t>(order[k])].str()) != 0)
-            groupStart.push_back(k);
+        if (k == 0 || compare(order[k - 1], order[k]) != 0) groupStart.push_back(k);
         groupOf[static_cast<size_t>(order[k])] = groupStart.size() - 1;
     }
     const size_t groups = groupStart.size();

@@ -16,8 +16,20 @@ PDFContentBase::PDFContentBase(NoDefaults) {}
 PDFContentBase::~PDFContentBase() = default;
 
 fw::String PDFContentBase::TransformCode(const fw::Ref<PDFVector>& position, fw::Double pageHeight) {
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetCenterPoint();
-    return PDFUtil::GetTransformCode(position, pageHeight, mRotation, pivotOfRotation, mScale, pivotOfScale,
+    return PDFUtil::GetTransformCode(position, pageHeight, mRotation, RotationPivot(), mScale, ScalePivot(),
                                      nullptr);
+}
+
+fw::Boolean PDFContentBase::IsScaled() const {
+    return mScale && !(mScale->X == 1 && mScale->Y == 1);
+}
+
+fw::Ref<PDFVector> PDFContentBase::RotationPivot() {
+    if (mRotation == 0) return nullptr;
+    return mPointOfRotation ? mPointOfRotation : GetCenterPoint();
+}
+
+fw::Ref<PDFVector> PDFContentBase::ScalePivot() {
+    if (!IsScaled()) return nullptr;
+    return mPointOfScale ? mPointOfScale : GetCenterPoint();
 }

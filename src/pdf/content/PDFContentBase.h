@@ -82,6 +82,12 @@ protected:
     // `position`, rotated about the point of rotation (the centre when nil)
     // and scaled about the point of scale (the centre when nil).
     fw::String TransformCode(const fw::Ref<PDFVector>& position, fw::Double pageHeight);
+    // The pivots of a transform: the stored point, else the centre. Nil when
+    // the object is not turned (or not scaled), which the transform then
+    // ignores anyway, so no extent or layout is computed for nothing.
+    fw::Ref<PDFVector> RotationPivot();
+    fw::Ref<PDFVector> ScalePivot();
+    fw::Boolean IsScaled() const;
 
     fw::Double mRotation = 0;
     fw::Integer mColorSpace = 0;

@@ -56,6 +56,14 @@ void PDFPictureImage::Event_AddObjects(const PDFObjectList& objects,
                                        const fw::Ref<PDFResourcesDictionary>& resources,
                                        fw::Boolean embedFonts) {
     if (!HasPixels()) return;
+    // JPEG data are made now, before the image object reads the format: when
+    // none can be made, the image becomes raw so that no JPEG filter is
+    // declared for raw samples.
+    mJPEGData.clear();
+    if (ImageFormat() == 1) {
+        mJPEGData = Image->Encode("JPEG");
+        if (mJPEGData.empty()) mImageFormat = 0;
+    }
     fw::Ref<PDFImage> self(std::dynamic_pointer_cast<PDFImage>(shared_from_this()));
     auto candidate = fw::New<PDFImageXObject>(self, Image->Width(), Image->Height());
     mXObject = candidate;
@@ -80,9 +88,10 @@ fw::String PDFPictureImage::Event_GetPDFCode(const PDFXObjectList& xobjects, fw:
     const fw::Double w = EffectiveWidth();
     const fw::Double h = EffectiveHeight();
     auto position = fw::New<PDFVector>(Left(), Top() + h);
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
     fw::Ref<PDFVector> scale = mScale ? mScale : fw::New<PDFVector>(1.0, 1.0);
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetTopLeftPoint();
+    fw::Ref<PDFVector> pivotOfScale;
+    if (IsScaled()) pivotOfScale = mPointOfScale ? mPointOfScale : GetTopLeftPoint();
     return "q " +
            PDFUtil::GetTransformCode(position, pageHeight, mRotation, pivotOfRotation, scale, pivotOfScale,
                                      fw::New<PDFVector>(w, h)) +
@@ -94,10 +103,10 @@ fw::String PDFPictureImage::Event_GetImageData() {
     case 0:
         return CreateMemoryblockWithBitmapData().ToString();
     case 1: {
-        std::string jpeg = Image ? Image->Encode("JPEG") : std::string();
+        std::string jpeg =
+            !mJPEGData.empty() ? std::move(mJPEGData) : (Image ? Image->Encode("JPEG") : std::string());
+        mJPEGData.clear();
         if (!jpeg.empty()) return fw::String(std::move(jpeg));
-        // No JPEG data: the raw samples, and the image says so, so that no
-        // JPEG filter is declared for them.
         mImageFormat = 0;
         return CreateMemoryblockWithBitmapData().ToString();
     }

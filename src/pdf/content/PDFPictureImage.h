@@ -8,6 +8,8 @@
 #include "framework/core/MemoryBlock.h"
 #include "pdf/content/PDFImageBase.h"
 
+#include <string>
+
 namespace fw {
 class FolderItem;
 class Picture;
@@ -52,4 +54,7 @@ private:
     fw::Double EffectiveHeight() const;
     // A picture with at least one pixel.
     bool HasPixels() const;
+
+    // JPEG data made in the collecting pass, handed out once.
+    std::string mJPEGData;
 };

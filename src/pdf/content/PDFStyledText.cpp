@@ -120,8 +120,8 @@ fw::String PDFStyledText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::D
     const fw::String& lf = PDFUtil::kLF();
     CacheWrappedLines();
     fw::String code = state->Push() + " ";
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetCenterPoint();
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
     code += PDFUtil::GetTransformCode(
         fw::New<PDFVector>(static_cast<fw::Double>(Left), static_cast<fw::Double>(Top)), pageHeight,
         mRotation, pivotOfRotation, mScale, pivotOfScale, nullptr);

@@ -211,8 +211,8 @@ fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double 
 
     const fw::String& lf = PDFUtil::kLF();
     fw::String code = state->Push() + lf;
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetCenterPoint();
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
     code += PDFUtil::GetTransformCode(fw::New<PDFVector>(Left, Top), pageHeight, mRotation, pivotOfRotation,
                                       mScale, pivotOfScale, nullptr);
     code += lf;

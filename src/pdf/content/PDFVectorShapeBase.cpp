@@ -46,8 +46,8 @@ fw::String PDFVectorShapeBase::DrawCommand() const {
 }
 
 fw::Ref<PDFMatrix> PDFVectorShapeBase::ShapeMatrix(fw::Double pageHeight) {
-    fw::Ref<PDFVector> pivotOfRotation = mPointOfRotation ? mPointOfRotation : GetCenterPoint();
-    fw::Ref<PDFVector> pivotOfScale = mPointOfScale ? mPointOfScale : GetCenterPoint();
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
     return PDFUtil::GetTransformMatrix(nullptr, pageHeight, mRotation, pivotOfRotation, mScale, pivotOfScale,
                                        nullptr);
 }

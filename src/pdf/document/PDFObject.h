@@ -18,7 +18,7 @@ using PDFObjectList = fw::Array<fw::Ref<PDFObject>>;
 class PDFObject : public std::enable_shared_from_this<PDFObject> {
 public:
     PDFObject() { ++sLiveCount; }
-    PDFObject(const PDFObject&) { ++sLiveCount; }
+    PDFObject(const PDFObject&) : std::enable_shared_from_this<PDFObject>() { ++sLiveCount; }
     PDFObject& operator=(const PDFObject&) = default;
     virtual ~PDFObject() { --sLiveCount; }
 

@@ -1,7 +1,6 @@
 #include "pdf/fonts/PDFFontFile.h"
 
 #include "framework/core/RuntimeException.h"
-#include "framework/files/BinaryStream.h"
 #include "macos/FontFinder.h"
 #include "macos/ResourceFile.h"
 #include "pdf/document/PDFDocumentException.h"
@@ -12,6 +11,8 @@
 #include "pdf/util/PDFUtil.h"
 
 #include <cctype>
+#include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -74,24 +75,25 @@ fw::String PDFFontFile::DetermineFontFileFormat(const fw::FolderItem& file) cons
 }
 
 fw::MemoryBlock PDFFontFile::ReadTrueTypeFontFile(const fw::FolderItem& file) const {
-    auto stream = fw::FolderItem(file).OpenAsBinaryFile(false);
     const fw::String at = fw::String(kQuote) + " located at " + file.AbsolutePath() + ".";
-    if (!stream)
+    // Read straight into the block: font files are large, and one buffer is enough.
+    std::ifstream in(file.NativePath().str(), std::ios::binary | std::ios::ate);
+    if (!in)
         throw PDFDocumentException(fw::String("Failed to open stream for font ") + kQuote + FontName() + at,
                                    3);
-    const fw::Int64 length = stream->Length();
+    const std::streamoff length = in.tellg();
     if (length < 0 || length > kMaxFileSize) {
-        stream->Close();
         throw PDFDocumentException(
             fw::String("Could not read the font file for font ") + kQuote + FontName() + at, 3);
     }
-    const fw::String bytes = stream->Read(static_cast<fw::Integer>(length));
-    stream->Close();
-    if (static_cast<fw::Int64>(bytes.size()) != length) {
+    fw::MemoryBlock block(static_cast<fw::Integer>(length));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(block.data()), length);
+    if (in.gcount() != length) {
         throw PDFDocumentException(
             fw::String("Could not read the font file for font ") + kQuote + FontName() + at, 3);
     }
-    return fw::MemoryBlock::FromString(bytes);
+    return block;
 }
 
 fw::MemoryBlock PDFFontFile::ChooseSfntResource(const fw::MemoryBlock& resourceMap) const {
@@ -185,7 +187,13 @@ void PDFFontFile::SortTableArray(std::vector<fw::Ref<PDFTrueTypeFontTable>>& tab
 }
 
 fw::String PDFFontFile::GetFontFileDataForPDF() const {
-    // A face without hinting programs ("cvt ", "fpgm", "prep") is embedded without them.
+    std::string program;
+    AppendFontProgram(program);
+    return fw::String(std::move(program));
+}
+
+void PDFFontFile::AppendFontProgram(std::string& out) const {
+    // A face without hinting programs ("cvt ", "fpgm" or "prep") is embedded without them.
     std::vector<fw::Ref<PDFTrueTypeFontTable>> tables;
     for (const char* tag : {"head", "cmap", "hhea", "loca", "maxp", "cvt ", "prep", "glyf", "hmtx", "fpgm"}) {
         if (auto t = GetTable(tag)) tables.push_back(t);
@@ -204,21 +212,25 @@ fw::String PDFFontFile::GetFontFileDataForPDF() const {
     head.UShort(10, 16 * n - 16 * p);
     fw::Integer offset = 12 + 16 * n;
     SortTableArray(tables);
-    std::string body;
+    size_t total = static_cast<size_t>(offset);
+    for (const auto& t : tables)
+        total += static_cast<size_t>(t->Data.Size()) + 3;
+    out.reserve(out.size() + total);
+    const size_t start = out.size();
+    out.append(static_cast<size_t>(offset), '\0');
+    fw::MemoryBlock entry(16);
     for (fw::Integer i = 0; i < n; ++i) {
-        fw::MemoryBlock entry(16);
-        body += tables[static_cast<size_t>(i)]->Save(entry, offset).str();
+        tables[static_cast<size_t>(i)]->AppendSaved(out, entry, offset);
         for (int b = 0; b < 16; ++b)
             head.Byte(12 + 16 * i + b, entry.Byte(b));
     }
-    std::string program = head.ToString().str();
-    program += body;
-    return fw::String(std::move(program));
+    std::copy(head.data(), head.data() + head.Size(), out.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
 fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
     mByteOffset = byteOffset;
-    const fw::String program = GetFontFileDataForPDF();
+    std::string program;
+    AppendFontProgram(program);
     std::string out;
     out.reserve(program.size() + 96);
     PDFUtil::AppendFStr(out, mObjectIndex, 3);
@@ -227,7 +239,7 @@ fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
     out += " /Length1 ";
     PDFUtil::AppendFStr(out, static_cast<fw::Double>(program.size()), 3);
     out += " >>\nstream\n";
-    out += program.str();
+    out += program;
     out += "\nendstream\nendobj\n";
     return fw::String(std::move(out));
 }

@@ -39,6 +39,8 @@ public:
     void ParseFontFileData(const fw::MemoryBlock& data);
     // The rebuilt font program.
     fw::String GetFontFileDataForPDF() const;
+    // Appends the rebuilt font program to out.
+    void AppendFontProgram(std::string& out) const;
 
 protected:
     fw::FolderItem GetFontFile() const;

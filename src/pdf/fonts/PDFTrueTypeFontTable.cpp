@@ -15,6 +15,12 @@ fw::UInt32 PDFTrueTypeFontTable::ReadDirectoryEntryAndLoadData(PDFReadOnlyRAMStr
 }
 
 fw::String PDFTrueTypeFontTable::Save(fw::MemoryBlock& entry, fw::Integer& offset) const {
+    std::string bytes;
+    AppendSaved(bytes, entry, offset);
+    return fw::String(std::move(bytes));
+}
+
+void PDFTrueTypeFontTable::AppendSaved(std::string& out, fw::MemoryBlock& entry, fw::Integer& offset) const {
     entry.LittleEndian(false);
     for (int i = 0; i < 4; ++i)
         entry.Byte(i, i < Tag.Size() ? Tag.Byte(i) : 0x20);
@@ -24,9 +30,8 @@ fw::String PDFTrueTypeFontTable::Save(fw::MemoryBlock& entry, fw::Integer& offse
     entry.Long(12, size);
     const fw::Integer pad = (4 - size % 4) % 4;
     offset += size + pad;
-    std::string bytes = Data.ToString().str();
-    bytes.append(static_cast<size_t>(pad), '\0');
-    return fw::String(std::move(bytes));
+    out.append(reinterpret_cast<const char*>(Data.data()), static_cast<size_t>(size));
+    out.append(static_cast<size_t>(pad), '\0');
 }
 
 fw::Boolean PDFTrueTypeFontTable::IsGreaterThan(const fw::Ref<PDFTrueTypeFontTable>& other) const {

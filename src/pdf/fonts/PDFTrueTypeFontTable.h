@@ -20,6 +20,8 @@ public:
     // answers the table's bytes padded with zeros to a multiple of 4; the
     // offset moves past them.
     fw::String Save(fw::MemoryBlock& entry, fw::Integer& offset) const;
+    // Save, with the padded bytes appended to out.
+    void AppendSaved(std::string& out, fw::MemoryBlock& entry, fw::Integer& offset) const;
     // True when other is nil or this tag sorts after other's.
     fw::Boolean IsGreaterThan(const fw::Ref<PDFTrueTypeFontTable>& other) const;
     // The four tag characters.

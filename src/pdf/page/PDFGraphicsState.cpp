@@ -10,6 +10,7 @@ namespace {
 bool SameText(const fw::String& a, const fw::String& b) {
     const std::string& x = a.str();
     const std::string& y = b.str();
+    if (x == y) return true;
     bool ascii = true;
     for (char c : x)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
@@ -30,37 +31,76 @@ bool IsBlank(char c) {
 
 } // namespace
 
-PDFGraphicsState::PDFGraphicsState() {
-    mStack.emplace_back();
+void PDFGraphicsState::CheckAlive() const {
+    if (mDepth < 1) throw fw::OutOfBoundsException("The graphics state stack is empty");
 }
 
 fw::String PDFGraphicsState::Push() {
-    State copy = CurrentState();
-    mStack.push_back(std::move(copy));
+    CheckAlive();
+    mMarks.push_back(mUndo.size());
+    ++mDepth;
     return "q";
 }
 
 fw::String PDFGraphicsState::Pop() {
-    if (mStack.empty()) throw fw::OutOfBoundsException("The graphics state stack is empty");
-    mStack.pop_back();
+    CheckAlive();
+    --mDepth;
+    if (mMarks.empty()) {
+        // The initial state is gone: nothing may be set or read any more.
+        for (auto& v : mSmall)
+            v.reset();
+        mOther.clear();
+        mUndo.clear();
+        return "Q";
+    }
+    const size_t mark = mMarks.back();
+    mMarks.pop_back();
+    while (mUndo.size() > mark) {
+        auto& [key, old] = mUndo.back();
+        if (key >= 0 && key < 16) {
+            mSmall[key] = std::move(old);
+        } else if (old) {
+            mOther[key] = std::move(*old);
+        } else {
+            mOther.erase(key);
+        }
+        mUndo.pop_back();
+    }
     return "Q";
 }
 
-const PDFGraphicsState::State& PDFGraphicsState::CurrentState() const {
-    if (mStack.empty()) throw fw::OutOfBoundsException("The graphics state stack is empty");
-    return mStack.back();
+PDFGraphicsState::State PDFGraphicsState::CurrentState() const {
+    CheckAlive();
+    State state = mOther;
+    for (fw::Integer k = 0; k < 16; ++k) {
+        if (mSmall[k]) state.emplace(k, *mSmall[k]);
+    }
+    return state;
+}
+
+void PDFGraphicsState::Set(fw::Integer key, const fw::String& code) {
+    if (key >= 0 && key < 16) {
+        if (!mMarks.empty()) mUndo.emplace_back(key, std::move(mSmall[key]));
+        mSmall[key] = code;
+        return;
+    }
+    auto it = mOther.find(key);
+    if (!mMarks.empty()) {
+        mUndo.emplace_back(key, it == mOther.end() ? std::nullopt : std::optional<fw::String>(it->second));
+    }
+    mOther[key] = code;
 }
 
 fw::String PDFGraphicsState::Process(const fw::String& code, fw::Integer key) {
-    if (mStack.empty()) throw fw::OutOfBoundsException("The graphics state stack is empty");
-    State& state = mStack.back();
-    auto it = state.find(key);
-    if (it != state.end() && SameText(it->second, code)) return fw::String();
-    if (it != state.end()) {
-        it->second = code;
-    } else {
-        state.emplace(key, code);
+    CheckAlive();
+    const fw::String* current = nullptr;
+    if (key >= 0 && key < 16) {
+        if (mSmall[key]) current = &*mSmall[key];
+    } else if (auto it = mOther.find(key); it != mOther.end()) {
+        current = &it->second;
     }
+    if (current && SameText(*current, code)) return fw::String();
+    Set(key, code);
     const std::string& s = code.str();
     size_t b = 0, e = s.size();
     while (b < e && IsBlank(s[b]))

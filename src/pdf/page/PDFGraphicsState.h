@@ -10,16 +10,18 @@
 #include "framework/core/String.h"
 
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class PDFGraphicsState {
 public:
     using State = std::map<fw::Integer, fw::String>;
 
-    PDFGraphicsState();
+    PDFGraphicsState() = default;
     virtual ~PDFGraphicsState() = default;
 
-    // Saves a copy of the current state; answers "q".
+    // Saves the current state; answers "q".
     virtual fw::String Push();
     // Returns to the state before the matching Push; answers "Q".
     // OutOfBoundsException when no state is left.
@@ -27,8 +29,20 @@ public:
     // "" when `code` (compared ignoring case) is already in force under key;
     // otherwise stores it and answers it trimmed with one trailing blank.
     virtual fw::String Process(const fw::String& code, fw::Integer key);
-    virtual const State& CurrentState() const;
+    // The texts in force, by key.
+    virtual State CurrentState() const;
+    // Saved levels plus the current one.
+    fw::Integer Depth() const { return mDepth; }
 
-protected:
-    std::vector<State> mStack;
+private:
+    void Set(fw::Integer key, const fw::String& code);
+    void CheckAlive() const;
+
+    // The texts in force: keys 0-15 directly, others in the map.
+    std::optional<fw::String> mSmall[16];
+    std::map<fw::Integer, fw::String> mOther;
+    // Values replaced since each Push, restored by its Pop.
+    std::vector<std::pair<fw::Integer, std::optional<fw::String>>> mUndo;
+    std::vector<size_t> mMarks;
+    fw::Integer mDepth = 1;
 };

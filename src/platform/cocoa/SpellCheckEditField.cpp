@@ -2,6 +2,7 @@
 
 #include "framework/gui/Desktop.h"
 #include "framework/gui/System.h"
+#include "framework/gui/TextAreaLineMode.h"
 #include "macos/CocoaRuntime.h"
 #include "macos/SearchWindow.h"
 #include "macos/SpellChecker.h"
@@ -81,6 +82,14 @@ SpellCheckEditField::SpellCheckEditField(fw::ControlParent parent) : fw::TextAre
 
 SpellCheckEditField::~SpellCheckEditField() {
     CocoaSpellChecker::ClearTarget(this);
+}
+
+void SpellCheckEditField::SingleLine(Boolean v) {
+    fw::SetSingleLine(*this, v);
+}
+
+fw::Boolean SpellCheckEditField::SingleLine() const {
+    return fw::IsSingleLine(*this);
 }
 
 fw::Boolean SpellCheckEditField::_EditSpelling_Action() {

@@ -19,6 +19,11 @@ public:
     explicit SpellCheckEditField(fw::ControlParent parent);
     ~SpellCheckEditField() override;
 
+    // One-line use (a name prompt): Return goes to the default button and
+    // line ends become blanks.
+    void SingleLine(Boolean v);
+    Boolean SingleLine() const;
+
     // Host of "Search in Google" (https, path "/search").
     static fw::String WebSearchHost;
 

@@ -204,4 +204,24 @@ TEST_F(MegaListboxPaintTest, HoverReportsCellsAndShowsCutOffTextsInATag) {
     EXPECT_FALSE(QToolTip::text().contains("first"));
 }
 
+TEST_F(MegaListboxPaintTest, RowHeightAndTextReach) {
+    EXPECT_EQ(list->GetRowHeight(), 20);
+    list->DefaultRowHeight(-1); // from the font: its text height, at least 18 when hierarchical
+    auto pic = Picture::New(1, 1);
+    auto g = pic->Graphics();
+    g->TextFont(list->TextFont());
+    const Integer textHeight = g->TextHeight();
+    EXPECT_EQ(list->GetRowHeight(), textHeight);
+    list->Hierarchical(true);
+    EXPECT_EQ(list->GetRowHeight(), std::max<Integer>(18, textHeight));
+    list->Hierarchical(false);
+
+    // Over the text of "first" (plus 10 pixels of reach), measured from the list's left edge.
+    list->DefaultRowHeight(20);
+    const int reach = static_cast<int>(g->StringWidth("first")) + 10;
+    EXPECT_TRUE(list->CursorOverText(reach - 1, 10));
+    EXPECT_FALSE(list->CursorOverText(reach + 2, 10));
+    EXPECT_FALSE(list->CursorOverText(5, 150)); // no row there
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "pdf/content/PDFContentBase.h"
+#include "pdf/content/AutomaticBusyCursorOff.h"
 #include "pdf/content/PDFImageBase.h"
 #include "pdf/page/PDFGraphicsState.h"
 #include "pdf/util/PDFVector.h"
@@ -73,6 +74,21 @@ TEST(PDFImageBase, MovesWithoutRoundingAndHasNoDataOrMatchOfItsOwn) {
     // No extent hooks of its own.
     EXPECT_EQ(image->GetWidth(), 0);
     EXPECT_TRUE(image->GetCenterPoint().IsNil());
+}
+
+TEST(AutomaticBusyCursorOff, HeldWhileAnyGuardLivesAndReleasedByExceptions) {
+    EXPECT_FALSE(AutomaticBusyCursorOff::Active());
+    try {
+        AutomaticBusyCursorOff outer;
+        {
+            AutomaticBusyCursorOff inner;
+            EXPECT_TRUE(AutomaticBusyCursorOff::Active());
+        }
+        EXPECT_TRUE(AutomaticBusyCursorOff::Active());
+        throw fw::RuntimeException("stop");
+    } catch (const fw::RuntimeException&) {
+    }
+    EXPECT_FALSE(AutomaticBusyCursorOff::Active());
 }
 
 } // namespace

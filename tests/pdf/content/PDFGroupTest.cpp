@@ -1,5 +1,6 @@
 #include "pdf/content/PDFGroup.h"
 #include "ContentStub.h"
+#include "pdf/content/PDFRectangle.h"
 #include "pdf/content/PDFTableCell.h"
 #include "pdf/page/PDFGraphicsState.h"
 #include "pdf/util/PDFVector.h"
@@ -34,6 +35,19 @@ TEST(PDFGroup, CodeFramesContentsUnderOnePlacement) {
         if (c.contents > 1) g->Append(fw::New<ContentStub>("b"));
         EXPECT_EQ(Code(*g, c.pageHeight), c.expected) << c.name;
     }
+}
+
+TEST(PDFGroup, StateSetInsideIsForgottenAtItsEnd) {
+    auto state = fw::New<PDFGraphicsState>();
+    auto g = fw::New<PDFGroup>();
+    g->Append(fw::New<PDFRectangle>(0, 0, 10, 10));
+    g->Append(fw::New<PDFRectangle>(0, 20, 10, 10));
+    auto after = fw::New<PDFRectangle>(0, 0, 10, 10);
+    EXPECT_EQ(g->_GetPDFCode(PDFXObjectList(), 0, state),
+              "q \n0 0 0 RG [ ] 0 d 1 w 0 J 0 j 0 0 m 10 0 l 10 -10 l 0 -10 l h S\n"
+              "0 -20 m 10 -20 l 10 -30 l 0 -30 l h S\nQ\n");
+    EXPECT_EQ(after->_GetPDFCode(PDFXObjectList(), 0, state),
+              "0 0 0 RG [ ] 0 d 1 w 0 J 0 j 0 0 m 10 0 l 10 -10 l 0 -10 l h S\n");
 }
 
 TEST(PDFGroup, RotationWithoutPivotTurnsAboutTheCentreOfItsExtent) {

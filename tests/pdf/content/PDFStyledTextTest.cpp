@@ -3,6 +3,7 @@
 #include "framework/core/StyledText.h"
 #include "pdf/content/PDFStyleRun.h"
 #include "pdf/content/PDFText.h"
+#include "pdf/document/PDFDocumentException.h"
 #include "pdf/page/PDFGraphicsState.h"
 #include "pdf/page/PDFResourcesDictionary.h"
 #include "pdf/util/PDFUtil.h"
@@ -177,6 +178,27 @@ TEST_F(PDFStyledTextTest, StyleComparisonAndRunCopies) {
     EXPECT_EQ(copy.Text, "keep");
     EXPECT_EQ(copy.Size, 11);
     EXPECT_TRUE(copy.Underline);
+}
+
+TEST_F(PDFStyledTextTest, RunsWithoutAFontOfTheirOwn) {
+    // A framework run without a font is Helvetica.
+    pdftest::FontFinderGuard helvetica(
+        pdftest::FontFinderGuard::Faces{{"Helvetica", "RankTest-Regular.ttf"}});
+    auto block = fw::New<PDFStyledText>(0, 0);
+    fw::StyledText st;
+    st.AppendStyleRun(FrameworkRun("plain", 10, false, ""));
+    block->LoadStyledText(st, true);
+    EXPECT_EQ(block->StyleRun(0)->Font, "Helvetica");
+    EXPECT_EQ(block->GetWidth(), 25);
+
+    auto unknown = fw::New<PDFStyledText>(0, 0);
+    unknown->AppendStyleRun(fw::New<PDFStyleRun>("x", "No Such Family", 10));
+    try {
+        Write(*unknown);
+        ADD_FAILURE() << "no error";
+    } catch (const PDFDocumentException& e) {
+        EXPECT_EQ(e.ErrorNumber(), 7);
+    }
 }
 
 } // namespace
