@@ -1,6 +1,7 @@
 // Test-only tool: saves pictures of the shell's windows (the preferences
 // window's four pages, the issue report) into the folder given as argument.
 #include "app/MenuBar1.h"
+#include "controls/SelectableToolbarItem.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
@@ -29,12 +30,12 @@ int main(int argc, char** argv) {
     auto* prefs = WNDPreferences::Instance();
     prefs->Show();
     save(prefs, "prefs-general");
-    prefs->SetSelected(prefs->TbIcal1);
+    prefs->TbIcal1->SetSelected();
     save(prefs, "prefs-connections");
-    prefs->SetSelected(prefs->TBlColors);
+    prefs->TBlColors->SetSelected();
     prefs->LSTColors->Selected(1, true);
     save(prefs, "prefs-colors");
-    prefs->SetSelected(prefs->TBLCompanyDetails);
+    prefs->TBLCompanyDetails->SetSelected();
     save(prefs, "prefs-company");
     prefs->Close();
 
