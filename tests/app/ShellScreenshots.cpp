@@ -1,17 +1,21 @@
 // Test-only tool: saves pictures of the shell's windows (the preferences
 // window's four pages, the issue report) into the folder given as argument.
 #include "app/MenuBar1.h"
+#include "app/MenuItemAccessors.h"
 #include "controls/SelectableToolbarItem.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/GuiApplication.h"
+#include "framework/gui/MenuBarView.h"
+#include "framework/gui/MenuDispatcher.h"
 #include "framework/gui/Toolbar.h"
 #include "preferences/GraphColors.h"
 #include "preferences/WNDPreferences.h"
 #include "support/WNDReportIssue.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +41,15 @@ int main(int argc, char** argv) {
     save(prefs, "prefs-colors");
     prefs->TBLCompanyDetails->SetSelected();
     save(prefs, "prefs-company");
+    // The Window menu with the preferences window open and in front.
+    fw::MenuDispatcher::RunEnablePass();
+    QMenu menu;
+    fw::MenuBarView::Fill(&menu, WindowMenu().get(), false);
+    menu.popup(QPoint(0, 0));
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    menu.grab().save(out + "/window-menu.png");
+    menu.hide();
     prefs->Close();
 
     auto* report = fw::Window::New<WNDReportIssue>();
