@@ -1,7 +1,8 @@
-// Start-up only: the application shell builds everything else.
-#include "framework/gui/Application.h"
+// Start-up only: the application object with its menu bar and menu handlers,
+// the event loop, then the release of what the modules hold.
+#include "app/App.h"
+#include "app/Lifecycle.h"
 #include "framework/gui/GuiApplication.h"
-#include "framework/gui/Window.h"
 
 int main(int argc, char** argv) {
     // Prefer X11 (windows can be placed and the pointer read), then Wayland,
@@ -10,16 +11,11 @@ int main(int argc, char** argv) {
     fw::GuiApplication qapp(argc, argv);
     fw::Integer code = 0;
     {
-        fw::Application app;
-        app.Open = [&app] {
-            auto* w = fw::Window::New<fw::Window>();
-            w->Title("Rankvane");
-            w->Width(800);
-            w->Height(600);
-            w->CloseEvent = [&app] { app.Quit(); };
-            w->Show();
-        };
+        App app;
+        Lifecycle::Startup(app);
         code = app.Run();
+        // The windows go with the application object.
     }
+    Lifecycle::Finalize();
     return code;
 }

@@ -603,8 +603,8 @@ void PopupSlices() {
             QString("pop-%1-mid.png").arg(l.name), 4, h,
             [&](QPainter& p) { Face(p, 4, h, End::Middle, l.top, l.bottom, border, radius); }, false);
         Png(
-            QString("pop-%1-right-nomenu.png").arg(l.name), 8, h,
-            [&](QPainter& p) { Face(p, 8, h, End::Right, l.top, l.bottom, border, radius); }, false);
+            QString("pop-%1-right-nomenu.png").arg(l.name), 20, h,
+            [&](QPainter& p) { Face(p, 20, h, End::Right, l.top, l.bottom, border, radius); }, false);
         Png(
             QString("pop-%1-right.png").arg(l.name), 20, h,
             [&](QPainter& p) {
@@ -636,7 +636,8 @@ void PopupSlices() {
 
 // Slices of the gradient buttons: grey Aqua (PNG) and the search-type look (TIFF).
 void GradientSlices() {
-    const int h = 20, radius = 9;
+    // Caps 12 wide and 17 high, as the gradient buttons place them.
+    const int h = 17, cap = 12, radius = 8;
     QColor border(0x8A, 0x8F, 0x98);
     struct Look {
         const char* name;
@@ -645,27 +646,27 @@ void GradientSlices() {
     for (Look l : {Look{"norm", QColor(0xFE, 0xFE, 0xFE), QColor(0xD6, 0xD9, 0xDE)},
                    Look{"press", QColor(0xB9, 0xBD, 0xC4), QColor(0x93, 0x99, 0xA3)}}) {
         Png(
-            QString("gray-%1-left.png").arg(l.name), 10, h,
-            [&](QPainter& p) { Face(p, 10, h, End::Left, l.top, l.bottom, border, radius); }, false);
+            QString("gray-%1-left.png").arg(l.name), cap, h,
+            [&](QPainter& p) { Face(p, cap, h, End::Left, l.top, l.bottom, border, radius); }, false);
         Png(
             QString("gray-%1-mid.png").arg(l.name), 4, h,
             [&](QPainter& p) { Face(p, 4, h, End::Middle, l.top, l.bottom, border, radius); }, false);
         Png(
-            QString("gray-%1-right.png").arg(l.name), 10, h,
-            [&](QPainter& p) { Face(p, 10, h, End::Right, l.top, l.bottom, border, radius); }, false);
+            QString("gray-%1-right.png").arg(l.name), cap, h,
+            [&](QPainter& p) { Face(p, cap, h, End::Right, l.top, l.bottom, border, radius); }, false);
     }
-    const int sh = 18, sr = 8;
+    const int sh = 17, sr = 8;
     for (Look l : {Look{"Rollover", QColor(0xB3, 0xB8, 0xC0, 230), QColor(0x9D, 0xA3, 0xAD, 230)},
                    Look{"Pressed", QColor(0x7E, 0x85, 0x91, 240), QColor(0x62, 0x69, 0x75, 240)}}) {
         Tiff(
-            QString("SearchTypeButton-%1L.tiff").arg(l.name), 9, sh,
-            [&](QPainter& p) { Face(p, 9, sh, End::Left, l.top, l.bottom, Qt::transparent, sr); }, false);
+            QString("SearchTypeButton-%1L.tiff").arg(l.name), cap, sh,
+            [&](QPainter& p) { Face(p, cap, sh, End::Left, l.top, l.bottom, Qt::transparent, sr); }, false);
         Tiff(
             QString("SearchTypeButton-%1Fill.tiff").arg(l.name), 4, sh,
             [&](QPainter& p) { Face(p, 4, sh, End::Middle, l.top, l.bottom, Qt::transparent, sr); }, false);
         Tiff(
-            QString("SearchTypeButton-%1R.tiff").arg(l.name), 9, sh,
-            [&](QPainter& p) { Face(p, 9, sh, End::Right, l.top, l.bottom, Qt::transparent, sr); }, false);
+            QString("SearchTypeButton-%1R.tiff").arg(l.name), cap, sh,
+            [&](QPainter& p) { Face(p, cap, sh, End::Right, l.top, l.bottom, Qt::transparent, sr); }, false);
     }
 }
 

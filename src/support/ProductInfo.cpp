@@ -8,6 +8,8 @@ struct Addresses {
     fw::String webService = kDefaultWebService;
     fw::String supportEmail = kDefaultSupportEmail;
     fw::String packageInfo = kCopyright;
+    fw::String searchAPIIdYID = kDefaultSearchAPIIdYID;
+    fw::String searchAPIIdBID = kDefaultSearchAPIIdBID;
 };
 
 Addresses& Current() {
@@ -39,6 +41,19 @@ fw::String SupportEmail() {
 }
 void SupportEmail(const fw::String& address) {
     Current().supportEmail = address;
+}
+
+fw::String SearchAPIIdYID() {
+    return Current().searchAPIIdYID;
+}
+void SearchAPIIdYID(const fw::String& id) {
+    Current().searchAPIIdYID = id;
+}
+fw::String SearchAPIIdBID() {
+    return Current().searchAPIIdBID;
+}
+void SearchAPIIdBID(const fw::String& id) {
+    Current().searchAPIIdBID = id;
 }
 
 fw::String ProductsPage() {

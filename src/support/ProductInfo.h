@@ -18,6 +18,11 @@ inline constexpr const char* kCopyright =
 inline constexpr const char* kDefaultWebSite = "https://www.brannic.example";
 inline constexpr const char* kDefaultWebService = "https://service.brannic.example";
 inline constexpr const char* kDefaultSupportEmail = "support@brannic.example";
+// Defaults of the application ids that two outside search APIs issued; engine
+// URL templates carry them as the placeholders "[^YID]" and "[^BID]".
+inline constexpr const char* kDefaultSearchAPIIdYID =
+    "Hm4kPw7Rt_Zq9Lx2Cv81.75Nd_bgYe3HsUa6JfKo0WiQnDrTcE8GlVyBp5XuMz--";
+inline constexpr const char* kDefaultSearchAPIIdBID = "7C1E3A9D5F2B8E4A6C0D1F3B5A7E9C2D4F6A8B0E";
 
 // The maker's web site, without a trailing "/".
 fw::String WebSite();
@@ -28,6 +33,12 @@ void WebService(const fw::String& url);
 // The support e-mail address that issue reports go to.
 fw::String SupportEmail();
 void SupportEmail(const fw::String& address);
+
+// The search-API application ids (settings).
+fw::String SearchAPIIdYID();
+void SearchAPIIdYID(const fw::String& id);
+fw::String SearchAPIIdBID();
+void SearchAPIIdBID(const fw::String& id);
 
 // Pages of the web site (fixed paths under WebSite()).
 fw::String ProductsPage();        // "/products.php"

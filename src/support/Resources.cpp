@@ -22,12 +22,6 @@ Resources::QuitRequest& CurrentQuitRequest() {
     return q;
 }
 
-void RequestQuit(fw::Integer code) {
-    if (const auto& q = CurrentQuitRequest()) return q(code);
-    if (auto* app = fw::Application::Instance()) return app->Quit(code);
-    if (QCoreApplication::instance()) QCoreApplication::exit(code);
-}
-
 fw::Ref<fw::Picture> Blank(fw::Integer size) {
     return fw::Picture::New(size, size, 32);
 }
@@ -99,6 +93,12 @@ fw::Ref<fw::Picture> GetPicture(const fw::String& name, const fw::String& maskNa
 fw::FolderItem GetResourceFolder() {
     MainBundle main;
     return main.bundle.GetResourceFolder();
+}
+
+void RequestQuit(fw::Integer code) {
+    if (const auto& q = CurrentQuitRequest()) return q(code);
+    if (auto* app = fw::Application::Instance()) return app->Quit(code);
+    if (QCoreApplication::instance()) QCoreApplication::exit(code);
 }
 
 QuitRequest SetQuitRequest(QuitRequest q) {

@@ -36,5 +36,7 @@ fw::String MissingResourceMessage(const fw::String& name);
 // framework's application object (or the Qt event loop when there is none).
 using QuitRequest = std::function<void(fw::Integer exitCode)>;
 QuitRequest SetQuitRequest(QuitRequest q);
+// Asks for the quit of a damaged installation (through the request above).
+void RequestQuit(fw::Integer exitCode);
 
 } // namespace Resources

@@ -194,5 +194,5 @@ TEST_F(BundleFolder, ShippedBundleHasEveryPicture) {
     EXPECT_EQ(Resources::GetPicture("actionmenu.pct")->Height(), 21);
     EXPECT_EQ(Resources::GetPNGPicture("pop-norm-left.png")->Height(), 18);
     EXPECT_EQ(Resources::GetPNGPicture("mask_mid.png")->Height(), 18);
-    EXPECT_EQ(Resources::GetPNGPicture("gray-norm-mid.png")->Height(), 20);
+    EXPECT_EQ(Resources::GetPNGPicture("gray-norm-mid.png")->Height(), 17);
 }

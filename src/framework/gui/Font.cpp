@@ -1,5 +1,6 @@
 #include "framework/gui/Font.h"
 
+#include "framework/core/FontSubstitutes.h"
 #include "framework/core/Numbers.h"
 
 #include <QFontDatabase>
@@ -21,27 +22,6 @@ bool IsSmallSystem(const String& name) {
     return name == "SmallSystem";
 }
 
-struct Substitute {
-    const char* name;
-    const char* family;
-};
-
-// Families that Mac documents name, mapped to metric-compatible free ones.
-constexpr Substitute kSubstitutes[] = {
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Helvetica Neue", "Liberation Sans"},
-    {"Lucida Grande", "DejaVu Sans"},
-    {"Lucida", "DejaVu Sans"},
-    {"Geneva", "DejaVu Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Times", "Liberation Serif"},
-    {"Courier", "Liberation Mono"},
-    {"Courier New", "Liberation Mono"},
-    {"Monaco", "DejaVu Sans Mono"},
-    {"Verdana", "DejaVu Sans"},
-};
-
 QString InstalledFamily(const QString& wanted) {
     static std::mutex lock;
     static QStringList families;
@@ -59,7 +39,7 @@ QString Font::FamilyFor(const String& name) {
     QString wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
     QString found = InstalledFamily(wanted);
     if (!found.isEmpty()) return found;
-    for (const Substitute& s : kSubstitutes) {
+    for (const FontSubstitute& s : FontSubstitutes()) {
         if (wanted.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) {
             found = InstalledFamily(QLatin1String(s.family));
             if (!found.isEmpty()) return found;

@@ -266,6 +266,16 @@ public:
     void AcceptFileDrop(const String& fileType = String());
     void AcceptRawDataDrop(const String& mimeType);
 
+    // Printable keys the owner leaves select the first row whose column-0 text
+    // starts with what was typed (on by default). A list with its own typing
+    // search turns it off.
+    Boolean TypeToSelect() const { return m_typeToSelect; }
+    void TypeToSelect(Boolean v) { m_typeToSelect = v; }
+
+    // Whether the scroll bars are on screen now (not just switched on).
+    Boolean VerticalScrollBarShown();
+    Boolean HorizontalScrollBarShown();
+
     // The inner width that percentages and shares of the column widths divide.
     Integer InnerWidth() const;
     // Geometry of a cell in control coordinates (after scrolling).
@@ -321,9 +331,11 @@ protected:
     virtual void Event_DragExit(const Ref<DragItem>& obj, Integer action);
     virtual void Event_DropObject(const Ref<DragItem>& obj, Integer action);
 
-    // Keys the owner leaves: arrows move the selection, Home, End and the page
-    // keys scroll, printable keys select by typing.
+    // The owner's KeyDown first, then DefaultKeyDown.
     Boolean Event_KeyDown(const String& key) override;
+    // The list's own keys: arrows move the selection, Home, End and the page
+    // keys scroll, printable keys select by typing (while TypeToSelect).
+    Boolean DefaultKeyDown(const String& key);
     bool FilterWidgetEvent(QEvent* e) override;
     QWidget* ChildHost(Integer page) override;
 
@@ -492,6 +504,7 @@ private:
     bool m_focusWithEditor = false;
 
     // Type-to-select.
+    Boolean m_typeToSelect = true;
     String m_typeBuffer;
     Integer m_typeTicks = 0;
 };

@@ -330,8 +330,12 @@ void Listbox::TypeSelect(const String& key) {
 
 Boolean Listbox::Event_KeyDown(const String& key) {
     if (RectControl::Event_KeyDown(key)) return true;
+    return DefaultKeyDown(key);
+}
+
+Boolean Listbox::DefaultKeyDown(const String& key) {
     if (key.size() != 1) { // a character beyond ASCII
-        if (Keyboard::ControlKey() || Keyboard::AltKey()) return false;
+        if (!m_typeToSelect || Keyboard::ControlKey() || Keyboard::AltKey()) return false;
         TypeSelect(key);
         return true;
     }
@@ -362,7 +366,7 @@ Boolean Listbox::Event_KeyDown(const String& key) {
     default:
         break;
     }
-    if (code >= 32 && code != 127 && !Keyboard::ControlKey() && !Keyboard::AltKey()) {
+    if (m_typeToSelect && code >= 32 && code != 127 && !Keyboard::ControlKey() && !Keyboard::AltKey()) {
         TypeSelect(key);
         return true;
     }

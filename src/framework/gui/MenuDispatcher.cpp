@@ -24,10 +24,14 @@ void ResetEnabled(MenuItem& item) {
 }
 
 void RaiseEnableMenu(MenuItem& item) {
-    for (Integer i = 0; i < item.Count(); ++i) {
-        auto c = item.Item(i);
+    // An item may leave its menu from its own EnableMenu (a closed window's
+    // entry): walk a copy so that the items after it are still reached.
+    std::vector<MenuItem::Ptr> children;
+    for (Integer i = 0; i < item.Count(); ++i)
+        children.push_back(item.Item(i));
+    for (auto& c : children) {
         c->RaiseEnableMenu();
-        RaiseEnableMenu(*c);
+        if (c->Parent() == &item) RaiseEnableMenu(*c);
     }
 }
 

@@ -24,6 +24,8 @@ public:
 
     explicit ToolItem(const String& name = String(), const String& caption = String(),
                       Integer style = PushButton);
+    // Items may be subclassed; the toolbar deletes them through this base.
+    virtual ~ToolItem() = default;
 
     String Name() const { return m_name; }
     void Name(const String& v) { m_name = v; }

@@ -1,6 +1,7 @@
 #include "Scheduler.h"
 
 #include "CriticalSection.h"
+#include "FiberStackPool.h"
 #include "PaintInProgress.h"
 #include "Thread.h"
 #include "framework/core/RuntimeException.h"
@@ -12,7 +13,6 @@
 #include <QTimer>
 
 #include <boost/context/detail/exception.hpp>
-#include <boost/context/protected_fixedsize_stack.hpp>
 
 #include <algorithm>
 #include <cxxabi.h>
@@ -104,7 +104,7 @@ bool Scheduler::IsReady(const Fiber* f) const {
 void Scheduler::Start(const std::shared_ptr<Fiber>& f) {
     namespace ctx = boost::context;
     Fiber* raw = f.get();
-    f->context = ctx::fiber(std::allocator_arg, ctx::protected_fixedsize_stack(f->stackSize),
+    f->context = ctx::fiber(std::allocator_arg, FiberStackPool(f->stackSize),
                             [this, raw](ctx::fiber&& caller) { return Main(raw, std::move(caller)); });
     m_fibers.push_back(f);
     Arm();

@@ -162,6 +162,19 @@ TEST_F(ListboxInputTest, ArrowKeysMoveTheSelectionUnlessTheOwnerTakesThem) {
     EXPECT_EQ(log, (std::vector<std::string>{"Change 0", "Change 1", "Change 0"}));
 }
 
+TEST_F(ListboxInputTest, TypingSelectsOnlyWhileTypeToSelectIsOn) {
+    QWidget* keys = list->Widget();
+    list->TypeToSelect(false);
+    Key(keys, Qt::Key_R, "r");
+    EXPECT_EQ(list->ListIndex(), -1);
+    Key(keys, Qt::Key_Down); // the list's own keys still work
+    EXPECT_EQ(list->ListIndex(), 0);
+    list->TypeToSelect(true);
+    list->ListIndex(-1);
+    Key(keys, Qt::Key_R, "r");
+    EXPECT_EQ(list->ListIndex(), 0);
+}
+
 TEST_F(ListboxInputTest, EditingStoresOnReturnAndDropsOnEscape) {
     list->EditCell(1, 1);
     TextField* ed = list->ActiveCell();

@@ -1,0 +1,89 @@
+// Frame rate of the window animations on a 1,000 x 700 window: the page-turn
+// transition and the animated resize, each over 0.5 s. Prints the frames
+// drawn and the slowest frame. Run under Xvfb.
+#include "controls/SmoothWindow.h"
+#include "controls/WindowTransition.h"
+#include "framework/gui/StaticText.h"
+#include "macos/WindowManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Records when the watched widgets are painted or resized.
+class FrameClock : public QObject {
+public:
+    FrameClock(QEvent::Type type, QString objectName = QString())
+        : m_type(type), m_name(std::move(objectName)) {
+        m_timer.start();
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == m_type && (m_name.isEmpty() || o->objectName() == m_name))
+            m_stamps.push_back(m_timer.nsecsElapsed());
+        return false;
+    }
+    void Report(const char* what) const {
+        qint64 slowest = 0;
+        for (size_t i = 1; i < m_stamps.size(); ++i)
+            slowest = std::max(slowest, m_stamps[i] - m_stamps[i - 1]);
+        std::printf("%s: %zu frames in 0.5 s (%.0f per second), slowest frame %.1f ms\n", what,
+                    m_stamps.size(), m_stamps.size() / 0.5, slowest / 1e6);
+    }
+
+private:
+    QEvent::Type m_type;
+    QString m_name;
+    QElapsedTimer m_timer;
+    std::vector<qint64> m_stamps;
+};
+
+class PageWindow : public SmoothWindow {
+public:
+    PageWindow() {
+        Width(1000);
+        Height(700);
+        label = new fw::StaticText(this);
+        label->SetBounds(20, 20, 400, 20);
+        label->Text("List page");
+        transition = new WindowTransition(this);
+        transition->ChangeApearance = [this] { label->Text("Details page"); };
+    }
+    fw::StaticText* label;
+    WindowTransition* transition;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    auto* w = fw::Window::New<PageWindow>();
+    w->Show();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents();
+
+    {
+        FrameClock clock(QEvent::Paint, "CGSTransitionPage");
+        app.installEventFilter(&clock);
+        w->transition->TransitionWindow(w, 0.5, 9, 1);
+        app.removeEventFilter(&clock);
+        clock.Report("WindowTransition.TransitionWindow");
+    }
+    {
+        macos::SetTransitionDuration(500);
+        FrameClock clock(QEvent::Resize);
+        w->Widget()->installEventFilter(&clock);
+        w->SmoothResize(0, 60, 1);
+        w->Widget()->removeEventFilter(&clock);
+        clock.Report("SmoothResize");
+    }
+    w->CloseNow();
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "WNDMain.h"
+
+#include "cLSTWebSites.h"
+#include "database/DBGlobals.h"
+#include "framework/gui/ImplicitInstance.h"
+#include "preferences/Preferences.h"
+
+namespace {
+
+fw::ImplicitInstance<WNDMain>& TheInstance() {
+    static fw::ImplicitInstance<WNDMain> instance;
+    return instance;
+}
+
+constexpr fw::Integer kNotStored = -10000;
+
+} // namespace
+
+WNDMain::WNDMain() {
+    Title("Brannic Rankvane");
+    MinWidth(400);
+    MinHeight(300);
+    Width(760);
+    Height(520);
+    LSTWebSites = new cLSTWebSites(this);
+    LSTWebSites->SetBounds(12, 12, 736, 496);
+    LSTWebSites->LockLeft(true);
+    LSTWebSites->LockTop(true);
+    LSTWebSites->LockRight(true);
+    LSTWebSites->LockBottom(true);
+    LSTWebSites->ColumnCount(1);
+    LSTWebSites->HasHeading(true);
+    LSTWebSites->Heading(0, "Websites");
+}
+
+WNDMain* WNDMain::Instance() {
+    return TheInstance().Get();
+}
+
+WNDMain* WNDMain::Peek() {
+    return TheInstance().Peek();
+}
+
+void WNDMain::Event_Open() {
+    const fw::Integer left = Preferences::IntegerValue("Main_Left", kNotStored);
+    const fw::Integer top = Preferences::IntegerValue("Main_Top", kNotStored);
+    const fw::Integer width = Preferences::IntegerValue("Main_Width", kNotStored);
+    const fw::Integer height = Preferences::IntegerValue("Main_Height", kNotStored);
+    if (width != kNotStored && height != kNotStored && width > 0 && height > 0) {
+        Width(width);
+        Height(height);
+    }
+    if (left != kNotStored && top != kNotStored) {
+        Left(left);
+        Top(top);
+    }
+    WindowMenuWindow::Event_Open();
+}
+
+void WNDMain::Event_Close() {
+    Preferences::SetIntegerValue("Main_Left", Left());
+    Preferences::SetIntegerValue("Main_Top", Top());
+    Preferences::SetIntegerValue("Main_Width", Width());
+    Preferences::SetIntegerValue("Main_Height", Height());
+    WindowMenuWindow::Event_Close();
+}
+
+void WNDMain::AppBroughtToFront() {
+    if (!DBGlobals::MyDB) return;
+    fw::Array<fw::String> urls;
+    fw::Array<fw::Int64> ids;
+    DBGlobals::MyDB->GetURLS(urls, ids);
+    if (urls.Count() == LSTWebSites->ListCount()) return;
+    LSTWebSites->LoadURLSFromDB();
+    LSTWebSites->Refresh();
+    LSTWebSites->ScrollBarVertical(true);
+}

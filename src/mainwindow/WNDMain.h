@@ -1,0 +1,25 @@
+#pragma once
+// Stand-in until the main window lands: the application's main document
+// window with the menu bar and the list of stored web sites. It keeps its
+// frame in the preferences.
+#include "app/WindowMenuWindow.h"
+
+class cLSTWebSites;
+
+class WNDMain : public WindowMenuWindow {
+public:
+    WNDMain();
+    // The open main window, or a new one when none is open.
+    static WNDMain* Instance();
+    // The open main window, nullptr when none is open (never builds one).
+    static WNDMain* Peek();
+
+    // Reloads the site list when the number of stored sites differs from its rows.
+    void AppBroughtToFront();
+
+    cLSTWebSites* LSTWebSites = nullptr;
+
+protected:
+    void Event_Open() override;
+    void Event_Close() override;
+};

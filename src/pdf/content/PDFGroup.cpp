@@ -1,0 +1,125 @@
+#include "pdf/content/PDFGroup.h"
+
+#include "framework/threads/Thread.h"
+#include "pdf/page/PDFGraphicsState.h"
+#include "pdf/util/PDFUtil.h"
+#include "pdf/util/PDFVector.h"
+
+#include <algorithm>
+
+PDFGroup::PDFGroup() = default;
+
+void PDFGroup::ColorSpace(fw::Integer code) {
+    // Indexed loops: another thread may change the list while this one yields.
+    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
+        mContents(i)->ColorSpace(code);
+        fw::Thread::YieldToNext();
+    }
+}
+
+fw::Integer PDFGroup::ColorSpace() const {
+    if (mContents.Count() == 0) return -1;
+    const fw::Integer first = mContents(0)->ColorSpace();
+    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
+        const fw::Integer code = mContents(i)->ColorSpace();
+        fw::Thread::YieldToNext();
+        if (code != first) return -1;
+    }
+    return first;
+}
+
+void PDFGroup::Append(const fw::Ref<PDFPageContentObject>& content) {
+    mContents.Append(content);
+}
+
+void PDFGroup::Insert(fw::Integer index, const fw::Ref<PDFPageContentObject>& content) {
+    mContents.Insert(index, content);
+}
+
+fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
+    return mContents(index);
+}
+
+void PDFGroup::Remove(fw::Integer index) {
+    mContents.Remove(index);
+}
+
+void PDFGroup::Remove(const fw::Ref<PDFPageContentObject>& content) {
+    const fw::Integer index = mContents.IndexOf(content);
+    if (index >= 0) mContents.Remove(index);
+}
+
+void PDFGroup::Event_AddObjects(const PDFObjectList& objects,
+                                const fw::Ref<PDFResourcesDictionary>& resources, fw::Boolean embedFonts) {
+    if (!resources) throw fw::NilObjectException("Nil object");
+    if (SubOverrideAddObjects(objects, resources, embedFonts)) return;
+    for (fw::Integer i = 0; i < mContents.Count(); ++i)
+        mContents(i)->_AddObjects(objects, resources, embedFonts);
+}
+
+void PDFGroup::Event_AdjustLeftEvent(fw::Double distance) {
+    if (!SubOverrideAdjustLeft(distance)) Left = Left + distance;
+}
+
+void PDFGroup::Event_AdjustTopEvent(fw::Double distance) {
+    if (!SubOverrideAdjustTop(distance)) Top = Top + distance;
+}
+
+fw::Ref<PDFVector> PDFGroup::Event_GetPointTopLeft() {
+    return fw::New<PDFVector>(Left, Top);
+}
+
+fw::Ref<PDFVector> PDFGroup::Event_GetPointTopRight() {
+    return fw::New<PDFVector>(Left + GetWidth(), Top);
+}
+
+fw::Ref<PDFVector> PDFGroup::Event_GetPointCenter() {
+    const fw::Double w = GetWidth();
+    const fw::Double h = GetHeight();
+    return fw::New<PDFVector>(Left + w / 2, Top + h / 2);
+}
+
+fw::Ref<PDFVector> PDFGroup::Event_GetPointBottomRight() {
+    const fw::Double w = GetWidth();
+    const fw::Double h = GetHeight();
+    return fw::New<PDFVector>(Left + w, Top + h);
+}
+
+fw::Ref<PDFVector> PDFGroup::Event_GetPointBottomLeft() {
+    return fw::New<PDFVector>(Left, Top + GetHeight());
+}
+
+fw::String PDFGroup::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                      const fw::Ref<PDFGraphicsState>& state) {
+    fw::String code;
+    if (SubOverrideGetPDFCode(xobjects, pageHeight, state, code)) return code;
+    code = state->Push() + " ";
+    code += TransformCode(fw::New<PDFVector>(Left, Top), pageHeight);
+    code += PDFUtil::kLF();
+    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
+        code += mContents(i)->_GetPDFCode(xobjects, 0, state);
+        fw::Thread::YieldToNext();
+    }
+    code += state->Pop() + PDFUtil::kLF();
+    return code;
+}
+
+fw::Double PDFGroup::Event_GetObjectWidth() {
+    fw::Double width = 0;
+    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
+        fw::Ref<PDFPageContentObject> c = mContents(i);
+        width = std::max(width, c->GetLeft() + c->GetWidth());
+        fw::Thread::YieldToNext();
+    }
+    return width;
+}
+
+fw::Double PDFGroup::Event_GetObjectHeight() {
+    fw::Double height = 0;
+    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
+        fw::Ref<PDFPageContentObject> c = mContents(i);
+        height = std::max(height, c->GetTop() + c->GetHeight());
+        fw::Thread::YieldToNext();
+    }
+    return height;
+}

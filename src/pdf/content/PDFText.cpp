@@ -1,0 +1,295 @@
+#include "pdf/content/PDFText.h"
+
+#include "framework/core/Numbers.h"
+#include "framework/threads/Thread.h"
+#include "pdf/content/AutomaticBusyCursorOff.h"
+#include "pdf/fonts/PDFFont.h"
+#include "pdf/fonts/PDFFontMetrics.h"
+#include "pdf/page/PDFGraphicsState.h"
+#include "pdf/page/PDFResourcesDictionary.h"
+#include "pdf/util/PDFUtil.h"
+#include "pdf/util/PDFVector.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+// The paragraphs of a text: split at CR LF, CR and LF; none for an empty text.
+std::vector<std::string_view> Paragraphs(const std::string& text) {
+    std::vector<std::string_view> out;
+    if (text.empty()) return out;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        out.emplace_back(text.data() + start, i - start);
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    out.emplace_back(text.data() + start, text.size() - start);
+    return out;
+}
+
+} // namespace
+
+PDFText::PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left,
+                 fw::Double top) {
+    Text = text;
+    Font = font;
+    Size = size;
+    Left = left;
+    Top = top;
+    FillColor(fw::RGB(0, 0, 0));
+    StrokeColor(fw::RGB(0, 0, 0));
+    CharacterSpacing = 1.0;
+    WordSpacing = 1.0;
+    LineSpacing = 1.0;
+    Fill(true);
+    Stroke(false);
+    Alignment = 0;
+    Bold = false;
+    Italic = false;
+    Underline = false;
+    Wrap = true;
+    Clip = false;
+}
+
+PDFText::~PDFText() = default;
+
+void PDFText::VerifyFont() {
+    const bool adopt = !mFont;
+    if (mFont && mFont->FontName() == Font && mFont->Bold() == Bold && mFont->Italic() == Italic) return;
+    mFont = nullptr;
+    auto font = fw::New<PDFFont>(Font, Bold, Italic);
+    mFont = PDFUtil::CreateOrGetCachedFont(
+        font, PDFUtil::GenerateLongFontName(font->FontName(), font->Bold(), font->Italic()));
+    if (adopt) {
+        Bold = mFont->Bold();
+        Italic = mFont->Italic();
+    }
+}
+
+fw::Double PDFText::Ascent() {
+    VerifyFont();
+    return Size * (mFont->GetFontMetrics()->Ascent * 0.001);
+}
+
+fw::Double PDFText::Descent() {
+    VerifyFont();
+    return -(Size * (mFont->GetFontMetrics()->Descent * 0.001));
+}
+
+fw::Double PDFText::LineHeight() {
+    return Ascent() + Descent();
+}
+
+fw::Double PDFText::GetStringWidth(const fw::String& s, fw::Double scale) {
+    return mFont->GetNormalizedStringWidth(s) * scale;
+}
+
+void PDFText::CacheWrappedLines() {
+    VerifyFont();
+    AutomaticBusyCursorOff busy;
+    mCachedWrappedLines.clear();
+    mCachedWrappedLineWidths.clear();
+    for (std::string_view paragraph : Paragraphs(Text.str()))
+        WrapLine(fw::String(paragraph), Size * 0.001);
+    mPreparedForPass = true;
+}
+
+void PDFText::WrapLine(const fw::String& paragraph, fw::Double scale) {
+    if (!(Width > 0) || !Wrap) {
+        mCachedWrappedLines.push_back(paragraph);
+        mCachedWrappedLineWidths.push_back(GetStringWidth(paragraph, scale));
+        return;
+    }
+    const fw::Double space = mFont->SpaceWidth() * Size * 0.001;
+    // The current line always starts with the blank before its first word.
+    std::string current;
+    fw::Double currentWidth = 0;
+    auto close = [&] {
+        mCachedWrappedLines.emplace_back(current.empty() ? std::string() : current.substr(1));
+        mCachedWrappedLineWidths.push_back(currentWidth - space);
+    };
+    const std::string& text = paragraph.str();
+    size_t start = 0;
+    while (true) {
+        const size_t blank = text.find(' ', start);
+        const std::string_view word(text.data() + start,
+                                    (blank == std::string::npos ? text.size() : blank) - start);
+        const fw::Double wordWidth = GetStringWidth(fw::String(word), scale);
+        const fw::Double candidate = currentWidth + space + wordWidth;
+        if (candidate > Width) {
+            close();
+            current.assign(1, ' ');
+            current.append(word);
+            currentWidth = space + wordWidth;
+        } else {
+            current += ' ';
+            current.append(word);
+            currentWidth = candidate;
+        }
+        if (blank == std::string::npos) break;
+        start = blank + 1;
+    }
+    close();
+}
+
+fw::Integer PDFText::CalculateActualWidth() {
+    CacheWrappedLines();
+    if (mCachedWrappedLineWidths.empty()) return 0;
+    return fw::ToInteger(PDFUtil::MaxD(mCachedWrappedLineWidths));
+}
+
+fw::Double PDFText::CalculateHeight() {
+    CacheWrappedLines();
+    return LineSpacing * (static_cast<fw::Double>(mCachedWrappedLines.size()) * LineHeight());
+}
+
+fw::Double PDFText::CalculateVisibleTop() {
+    return Top - Ascent();
+}
+
+fw::Double PDFText::BoxWidth() {
+    return Wrap && Width > 0 ? Width : CalculateActualWidth();
+}
+
+fw::Ref<PDFVector> PDFText::Event_GetPointTopLeft() {
+    return fw::New<PDFVector>(Left, CalculateVisibleTop());
+}
+
+fw::Ref<PDFVector> PDFText::Event_GetPointTopRight() {
+    const fw::Double w = BoxWidth();
+    return fw::New<PDFVector>(Left + w, CalculateVisibleTop());
+}
+
+fw::Ref<PDFVector> PDFText::Event_GetPointBottomLeft() {
+    const fw::Double top = CalculateVisibleTop();
+    return fw::New<PDFVector>(Left, top + CalculateHeight());
+}
+
+fw::Ref<PDFVector> PDFText::Event_GetPointBottomRight() {
+    const fw::Double w = BoxWidth();
+    const fw::Double top = CalculateVisibleTop();
+    return fw::New<PDFVector>(Left + w, top + CalculateHeight());
+}
+
+fw::Ref<PDFVector> PDFText::Event_GetPointCenter() {
+    const fw::Double w = BoxWidth();
+    const fw::Double top = CalculateVisibleTop();
+    return fw::New<PDFVector>(Left + w / 2, top + CalculateHeight() / 2);
+}
+
+void PDFText::Event_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFResourcesDictionary>& resources,
+                               fw::Boolean embedFonts) {
+    mFont = PDFUtil::CreateOrGetFont(resources->Fonts, objects, Font, Bold, Italic, embedFonts);
+    CacheWrappedLines();
+}
+
+fw::Double PDFText::LineStart(size_t k) const {
+    if (Alignment == 0) return 0;
+    return fw::ToInteger((Width - mCachedWrappedLineWidths[k]) / Alignment);
+}
+
+fw::Double PDFText::Baseline(size_t k) {
+    if (Alignment == 0) return -static_cast<fw::Double>(k) * LineSpacing * LineHeight();
+    return static_cast<fw::Double>(k) * fw::ToInteger(-Size * LineSpacing);
+}
+
+fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                     const fw::Ref<PDFGraphicsState>& state) {
+    if (Text.empty() || Font.empty()) return fw::String();
+    fw::Integer mode;
+    if (Fill() && Stroke())
+        mode = 2;
+    else if (Fill())
+        mode = 0;
+    else if (Stroke())
+        mode = 1;
+    else
+        return fw::String();
+
+    const fw::String& lf = PDFUtil::kLF();
+    fw::String code = state->Push() + lf;
+    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
+    code += PDFUtil::GetTransformCode(fw::New<PDFVector>(Left, Top), pageHeight, mRotation, pivotOfRotation,
+                                      mScale, pivotOfScale, nullptr);
+    code += lf;
+    const fw::Double lineHeight = LineHeight();
+    if (Clip && Width > 0) {
+        const fw::Double h = LineSpacing * (static_cast<fw::Double>(mCachedWrappedLines.size()) * lineHeight);
+        code += "0 " + PDFUtil::FStr(Ascent(), 3) + " " + PDFUtil::FStr(Width, 3) + " " +
+                PDFUtil::FStr(-h, 3) + " re W n" + lf;
+    }
+    code += "BT" + lf;
+    code += state->Process("/" + mFont->PostScriptName() + " " + PDFUtil::FStr(Size, 3) + " Tf", 6);
+    code += state->Process(PDFUtil::FStr(CharacterSpacing - 1, 3) + " Tc", 7);
+    code += state->Process(PDFUtil::FStr(WordSpacing - 1, 3) + " Tw", 8);
+    code += state->Process(PDFUtil::FStr(LineSpacing * lineHeight, 3) + " TL", 10);
+    code += state->Process(PDFUtil::FStr(mode, 3) + " Tr", 9);
+    code += CommonPDFCode(*state);
+    code += GetTextCode(*state, 0);
+    code += "ET" + lf;
+    code += GetUnderlineCode(*state);
+    code += state->Pop() + lf;
+    mPreparedForPass = false;
+    return code;
+}
+
+fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
+    AutomaticBusyCursorOff busy;
+    const fw::String& lf = PDFUtil::kLF();
+    std::string code;
+    if (mCachedWrappedLines.empty()) return fw::String();
+    const bool left = Alignment == 0;
+    const char* show = left ? "'" : "Tj";
+    fw::Double previousX = 0;
+    fw::Double step = 0;
+    if (!left) {
+        previousX = LineStart(0);
+        step = fw::ToInteger(-Size * LineSpacing);
+        code += "1 0 0 1 " + PDFUtil::FStr(offset + previousX, 3).str() + " 0 Tm" + lf.str();
+    }
+    fw::String first = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[0], mFont);
+    if (!first.empty()) code += first.str() + "Tj" + lf.str();
+    for (size_t k = 1; k < mCachedWrappedLines.size(); ++k) {
+        if (!left) {
+            const fw::Double x = LineStart(k);
+            code +=
+                PDFUtil::FStr(x - previousX, 3).str() + " " + PDFUtil::FStr(step, 3).str() + " Td" + lf.str();
+            previousX = x;
+        }
+        fw::String e = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[k], mFont);
+        if (!e.empty())
+            code += e.str() + show + lf.str();
+        else if (left)
+            code += "T*" + lf.str();
+    }
+    return fw::String(std::move(code));
+}
+
+fw::String PDFText::DecorationCode(PDFGraphicsState& state, fw::Double position, fw::Double thickness) {
+    const fw::String& lf = PDFUtil::kLF();
+    std::string code = state.Process(PDFUtil::FStr(thickness * 0.001 * Size, 3) + " w", 11).str();
+    for (size_t k = 0; k < mCachedWrappedLines.size(); ++k) {
+        const fw::Double x1 = LineStart(k);
+        const fw::Double x2 = x1 + mCachedWrappedLineWidths[k];
+        const fw::Double y = Baseline(k) + position * 0.001 * Size;
+        const std::string ys = PDFUtil::FStr(y, 3).str();
+        code += PDFUtil::FStr(x1, 3).str() + " " + ys + " m " + PDFUtil::FStr(x2, 3).str() + " " + ys + " l" +
+                lf.str();
+        fw::Thread::YieldToNext();
+    }
+    code += "S" + lf.str();
+    return fw::String(std::move(code));
+}
+
+fw::String PDFText::GetUnderlineCode(PDFGraphicsState& state) {
+    if (!Underline && !StrikeThrough) return fw::String();
+    const fw::Ref<PDFFontMetrics> metrics = mFont->GetFontMetrics();
+    fw::String code;
+    if (Underline) code += DecorationCode(state, metrics->UnderlinePosition, metrics->UnderlineThickness);
+    if (StrikeThrough) code += DecorationCode(state, metrics->StrikeoutPosition, metrics->StrikeoutThickness);
+    return code;
+}

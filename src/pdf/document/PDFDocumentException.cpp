@@ -1,0 +1,4 @@
+#include "pdf/document/PDFDocumentException.h"
+
+PDFDocumentException::PDFDocumentException(const fw::String& message, fw::Integer code)
+    : fw::RuntimeException(message, code) {}

@@ -1,0 +1,43 @@
+#pragma once
+// PDFObject: what every element of a written file answers. A write collects
+// the elements into one list (an element's number is its index), asks each
+// for its text in list order with the bytes already written, then clears
+// every element's references so the cycles of the list are broken.
+#include "framework/core/Array.h"
+#include "framework/core/Ref.h"
+#include "framework/core/String.h"
+
+#include <memory>
+
+class PDFDocumentInfoForPDFPage;
+class PDFObject;
+
+using PDFObjectList = fw::Array<fw::Ref<PDFObject>>;
+
+// Objects are made with fw::New (they append their own reference to the list).
+class PDFObject : public std::enable_shared_from_this<PDFObject> {
+public:
+    PDFObject() { ++sLiveCount; }
+    PDFObject(const PDFObject&) : std::enable_shared_from_this<PDFObject>() { ++sLiveCount; }
+    PDFObject& operator=(const PDFObject&) = default;
+    virtual ~PDFObject() { --sLiveCount; }
+
+    // Objects alive in this process; a finished write leaves none of its own.
+    static fw::Integer LiveCount() { return sLiveCount; }
+
+    // The element's complete text; `byteOffset` is where it starts in the file.
+    virtual fw::String _GetPDFCode(fw::Integer byteOffset) = 0;
+    // Appends what the element depends on, then itself. `info` may be nil.
+    virtual void _AddObjects(const PDFObjectList& objects,
+                             const fw::Ref<PDFDocumentInfoForPDFPage>& info) = 0;
+    // The element's number; -1 for the header, the cross-reference table and the trailer.
+    virtual fw::Integer _GetObjectIndex() = 0;
+    virtual fw::Integer _GetByteOffset() = 0;
+    virtual void _ClearReferences() = 0;
+
+protected:
+    fw::Ref<PDFObject> Self() { return fw::Ref<PDFObject>(shared_from_this()); }
+
+private:
+    static inline fw::Integer sLiveCount = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// PDFGraphicsState: one per page while its content is written. It remembers
+// the operator text last written under each state key and drops an operator
+// that would set the value already in force; Push ("q") and Pop ("Q") mirror
+// the reader's save and restore.
+//
+// Keys: 1 stroke colour, 2 fill colour, 3 dash, 4 join, 5 cap, 6 font and
+// size, 7 character spacing, 8 word spacing, 9 rendering mode, 10 leading,
+// 11 line width.
+#include "framework/core/String.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class PDFGraphicsState {
+public:
+    using State = std::map<fw::Integer, fw::String>;
+
+    PDFGraphicsState() = default;
+    virtual ~PDFGraphicsState() = default;
+
+    // Saves the current state; answers "q".
+    virtual fw::String Push();
+    // Returns to the state before the matching Push; answers "Q".
+    // OutOfBoundsException when no state is left.
+    virtual fw::String Pop();
+    // "" when `code` (compared ignoring case) is already in force under key;
+    // otherwise stores it and answers it trimmed with one trailing blank.
+    virtual fw::String Process(const fw::String& code, fw::Integer key);
+    // The texts in force, by key.
+    virtual State CurrentState() const;
+    // Saved levels plus the current one.
+    fw::Integer Depth() const { return mDepth; }
+
+private:
+    void Set(fw::Integer key, const fw::String& code);
+    void CheckAlive() const;
+
+    // The texts in force: keys 0-15 directly, others in the map.
+    std::optional<fw::String> mSmall[16];
+    std::map<fw::Integer, fw::String> mOther;
+    // Values replaced since each Push, restored by its Pop.
+    std::vector<std::pair<fw::Integer, std::optional<fw::String>>> mUndo;
+    std::vector<size_t> mMarks;
+    fw::Integer mDepth = 1;
+};

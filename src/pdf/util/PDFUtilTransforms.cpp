@@ -1,0 +1,96 @@
+#include "pdf/util/PDFUtil.h"
+
+#include <cmath>
+
+namespace PDFUtil {
+
+PDFVectorRef AppendRotationCode(fw::Double rotation, const PDFVectorRef& point,
+                                std::vector<PDFMatrix>& matrices) {
+    if (rotation == 0) return nullptr;
+    const fw::Double s = std::sin(rotation);
+    const fw::Double c = std::cos(rotation);
+    const PDFVector& p = *point;
+    if (p.X != 0 || p.Y != 0) matrices.emplace_back(1, 0, 0, 1, p.X, p.Y);
+    matrices.emplace_back(c, s, -s, c, 0, 0);
+    return point;
+}
+
+PDFVectorRef AppendScalingCode(const PDFVectorRef& scale, const PDFVectorRef& point,
+                               std::vector<PDFMatrix>& matrices) {
+    const PDFVector& k = *scale;
+    if (k.X == 1 && k.Y == 1) return nullptr;
+    const PDFVector& p = *point;
+    if (p.X != 0 || p.Y != 0) matrices.emplace_back(1, 0, 0, 1, p.X, p.Y);
+    matrices.emplace_back(k.X, 0, 0, k.Y, 0, 0);
+    return point;
+}
+
+namespace {
+
+struct Point {
+    fw::Double x, y;
+};
+
+void Translate(std::vector<PDFMatrix>& list, Point p) {
+    if (p.x != 0 || p.y != 0) list.emplace_back(1, 0, 0, 1, p.x, p.y);
+}
+
+// The placement without a vector object per step: the same list of matrices
+// as AppendRotationCode and AppendScalingCode build.
+PDFMatrix TransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
+                          const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
+                          const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
+    const bool rotate = pointOfRotation && rotation != 0;
+    const bool scaling = scale && (scale->X != 1 || scale->Y != 1) && pointOfScale;
+    const Point p = position ? Point{position->X, pageHeight - position->Y} : Point{0, pageHeight};
+    Point r{0, 0}, c{0, 0};
+    if (pointOfRotation) r = {pointOfRotation->X, pageHeight - pointOfRotation->Y};
+    if (pointOfScale) c = {pointOfScale->X, pageHeight - pointOfScale->Y};
+
+    std::vector<PDFMatrix> list;
+    list.reserve(6);
+    bool pivoted = false;
+    Point pivot{0, 0};
+    if (rotate) {
+        Translate(list, r);
+        const fw::Double sn = std::sin(rotation), cs = std::cos(rotation);
+        list.emplace_back(cs, sn, -sn, cs, 0, 0);
+        pivot = r;
+        pivoted = true;
+    }
+    if (scaling) {
+        Translate(list, rotate ? Point{c.x - r.x, c.y - r.y} : c);
+        list.emplace_back(scale->X, 0, 0, scale->Y, 0, 0);
+        pivot = c;
+        pivoted = true;
+    }
+    if (!pivoted) {
+        list.emplace_back(1, 0, 0, 1, p.x, p.y);
+    } else if (p.x != pivot.x || p.y != pivot.y) {
+        list.emplace_back(1, 0, 0, 1, p.x - pivot.x, p.y - pivot.y);
+    }
+    if (extraScale) list.emplace_back(extraScale->X, 0, 0, extraScale->Y, 0, 0);
+
+    PDFMatrix m;
+    for (const PDFMatrix& l : list)
+        m = l.Multiplied(m);
+    return m;
+}
+
+} // namespace
+
+PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
+                                const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
+                                const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
+    return fw::New<PDFMatrix>(
+        TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale));
+}
+
+fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
+                            const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
+                            const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
+    return TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale)
+        .PDFCode(false);
+}
+
+} // namespace PDFUtil

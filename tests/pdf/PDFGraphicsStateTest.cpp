@@ -1,0 +1,55 @@
+#include "pdf/page/PDFGraphicsState.h"
+#include "pdf/page/PDFDashPattern.h"
+#include "pdf/util/PDFUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PDFGraphicsStateTest, DropsRepeatsWithinOneLevel) {
+    PDFGraphicsState g;
+    EXPECT_EQ(g.Process("0 0 0 rg", 2).str(), "0 0 0 rg ");
+    EXPECT_EQ(g.Process("0 0 0 RG", 2).str(), ""); // compared without regard to case
+    EXPECT_EQ(g.Process("0 0 0 rg", 1).str(), "0 0 0 rg ");
+    EXPECT_EQ(g.Process("  1 0 0 rg \n", 2).str(), "1 0 0 rg ");
+    EXPECT_EQ(g.CurrentState().at(2).str(), "  1 0 0 rg \n");
+
+    EXPECT_EQ(g.Push().str(), "q");
+    EXPECT_EQ(g.Process("0 1 0 rg", 2).str(), "0 1 0 rg ");
+    EXPECT_EQ(g.Pop().str(), "Q");
+    EXPECT_EQ(g.Process("  1 0 0 rg \n", 2).str(), "");
+    EXPECT_EQ(g.Process("0 1 0 rg", 2).str(), "0 1 0 rg ");
+
+    EXPECT_EQ(g.Pop().str(), "Q");
+    EXPECT_THROW(g.Process("1 w", 11), fw::OutOfBoundsException);
+    EXPECT_THROW(g.Pop(), fw::OutOfBoundsException);
+}
+
+TEST(PDFGraphicsStateTest, ColourOperators) {
+    PDFGraphicsState g;
+    EXPECT_EQ(PDFUtil::GetPDFColorCode(true, fw::RGB(0, 0, 0), true, fw::RGB(255, 0, 0), 0, g).str(),
+              "0 0 0 rg 1 0 0 RG ");
+    EXPECT_EQ(PDFUtil::GetPDFColorCode(true, fw::RGB(0, 0, 0), true, fw::RGB(255, 0, 0), 0, g).str(), "");
+    EXPECT_EQ(PDFUtil::GetPDFColorCode(false, {}, false, {}, 0, g).str(), "");
+    EXPECT_EQ(PDFUtil::GetPDFColorCode(true, fw::RGB(9, 9, 9), true, {}, 2, g).str(), "");
+    EXPECT_EQ(g.CurrentState().at(2).str(), "0 0 0 rg");
+    EXPECT_EQ(PDFUtil::GetPDFColorCode(true, fw::RGB(0, 0, 0), false, {}, 1, g).str(), "0 0 0 1 k ");
+
+    EXPECT_EQ(PDFUtil::GetColorString(fw::RGB(217, 217, 217), 0).str(), "0.851 0.851 0.851");
+    EXPECT_EQ(PDFUtil::GetColorString(fw::RGB(255, 255, 255), 0).str(), "1 1 1");
+    EXPECT_EQ(PDFUtil::GetColorString(fw::RGB(0, 0, 0), 1).str(), "0 0 0 1");
+    EXPECT_EQ(PDFUtil::GetColorString(fw::RGB(255, 0, 0), 1).str(), "0 1 1 0");
+    EXPECT_EQ(PDFUtil::GetColorString(fw::RGB(1, 2, 3), 5).str(), "");
+}
+
+TEST(PDFGraphicsStateTest, DashPatterns) {
+    EXPECT_EQ(PDFDashPattern(0, 0, 5)._GetDashPatternString().str(), "[ ] 0");
+    EXPECT_EQ(PDFDashPattern(3, 0, 0)._GetDashPatternString().str(), "[ 3 0 ] 0");
+    EXPECT_EQ(PDFDashPattern(3, 2, 0)._GetDashPatternString().str(), "[ 3 2 ] 0");
+    PDFDashPattern a(3, 2, 1);
+    EXPECT_EQ(a.Operator_Compare(fw::New<PDFDashPattern>(3, 2, 1)), 0);
+    EXPECT_EQ(a.Operator_Compare(fw::New<PDFDashPattern>(3, 2, 0)), 1);
+    EXPECT_EQ(a.Operator_Compare(nullptr), 1);
+}
+
+} // namespace
