@@ -339,6 +339,16 @@ TEST_F(AppTest, ExceptionInAMenuCommandOpensAReportAndTheApplicationGoesOn) {
     EXPECT_EQ(reports, 2); // one report window for each exception
 }
 
+TEST_F(AppTest, ClosingTheMainWindowQuitsAndKeepsItsFrame) {
+    EXPECT_EQ(Launch([&] {
+                  WNDMain::Instance()->Width(640);
+                  WNDMain::Instance()->Close();
+                  EXPECT_TRUE(app->Quitting());
+              }),
+              0);
+    EXPECT_EQ(Preferences::IntegerValue("Main_Width", -1), 640);
+}
+
 TEST_F(AppTest, ReleaseOrderAtQuit) {
     Launch();
     EXPECT_TRUE(QFile::exists(PreferencesPath()));
