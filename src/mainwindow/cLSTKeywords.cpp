@@ -4,6 +4,7 @@
 #include "database/RankDB.h"
 #include "framework/core/Numbers.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/Graphics.h"
 
 cLSTKeywords::cLSTKeywords(fw::ControlParent parent) : MegaListbox(parent) {
     // The main window's settings for its keyword list.
@@ -68,3 +69,12 @@ fw::String cLSTKeywords::GetSelectedKeywordsAsString() {
 }
 
 void cLSTKeywords::Event_PreBackGroundPaint(fw::Graphics&, Integer, Integer) {}
+
+fw::Boolean cLSTKeywords::Event_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x,
+                                              Integer y) {
+    if (!UseGradient()) {
+        const Boolean highlighted = row < ListCount() && Selected(row) && HasFocus();
+        g.ForeColor(highlighted ? fw::RGB(255, 255, 255) : fw::RGB(0, 0, 0));
+    }
+    return MegaListbox::Event_CellTextPaint(g, row, column, x, y);
+}

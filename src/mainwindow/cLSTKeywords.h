@@ -26,6 +26,9 @@ public:
 
 protected:
     void Event_PreBackGroundPaint(fw::Graphics& g, Integer row, Integer column) override;
+    // The alternate-row fill leaves its own colour in g: the text takes the
+    // list's colours again (black; white on the focused selection).
+    Boolean Event_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x, Integer y) override;
 
 private:
     void YieldRow();

@@ -3,6 +3,8 @@
 #include "ListsTestSupport.h"
 #include "mainwindow/cLSTKeywords.h"
 
+#include "framework/gui/GraphicsRecorder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,29 @@ TEST_F(KeywordListTest, TickedBoxesNotSelectedRowsGiveTheIds) {
     list->CellCheck(2, 0, true);
     list->CellCheck(0, 0, true);
     EXPECT_EQ(list->GetSelectedKeywordsAsString(), "12,7");
+}
+
+} // namespace
+
+namespace {
+
+class ExposedKeywords : public cLSTKeywords {
+public:
+    using cLSTKeywords::cLSTKeywords;
+    using cLSTKeywords::Event_CellTextPaint;
+};
+
+TEST(KeywordListPaintTest, TextIsBlackOverTheAlternateRows) {
+    liststest::Database db;
+    auto* list = fw::Window::New<liststest::ListWindow<ExposedKeywords>>()->list;
+    list->AddRow("even");
+    list->AddRow("odd");
+    for (int row : {0, 1}) {
+        fw::GraphicsRecorder g(200, 24);
+        g.ForeColor(row == 0 ? list->EvenColor() : list->OddColor()); // as the row fill leaves it
+        EXPECT_FALSE(list->Event_CellTextPaint(g, row, 0, 0, 12)) << "the list draws the text";
+        EXPECT_EQ(g.ForeColor(), fw::RGB(0, 0, 0)) << row;
+    }
 }
 
 } // namespace
