@@ -221,6 +221,7 @@ WNDFilterWindow::WNDFilterWindow() {
 
     txtFilterName = Place(new SpellCheckEditField(this), 105, 78, 489, 22);
     txtFilterName->MultiLine(false);
+    txtFilterName->ScrollBarVertical(false);
     txtFilterName->LimitText(200);
     LSTColumns = Place(new MegaListbox(this), 20, 119, 253, 79);
     SetUpColumnList(LSTColumns, "Available Columns");
@@ -237,7 +238,8 @@ WNDFilterWindow::WNDFilterWindow() {
     MakeRow(262, true);
     StaticText1 = Label(this, kCommonStrings::kIf(), 20, 216, 15, 20);
     popAnyAll = Place(new fw::PopupMenu(this), 35, 217, 65, 20);
-    StaticText2 = Label(this, kFollowingCriteriaMsg(), 108, 215, 165, 20);
+    // Wider than the original 165 pixels: the sentence did not fit this font.
+    StaticText2 = Label(this, kFollowingCriteriaMsg(), 108, 215, 240, 20);
     PushButton1 = Place(new fw::PushButton(this), 514, 306, 80, 20);
     PushButton1->Caption(kCommonStrings::kOK());
     PushButton1->Default(true);
@@ -282,6 +284,7 @@ void WNDFilterWindow::MakeRow(fw::Integer top, bool designRow) {
     auto* op = popType.Add(Place(new fw::PopupMenu(this), 229, popTop, 134, 20));
     auto* value = txtContent.Add(Place(new FocusField(this), 376, popTop, 137, 20));
     value->MultiLine(false);
+    value->ScrollBarVertical(false);
     auto* days = lblDaysOld.Add(Place(new fw::StaticText(this), 463, labelTop, 50, 20));
     days->Text(kCommonStrings::kDays());
     days->Alignment(2);
