@@ -1,5 +1,6 @@
 #include "WNDMain.h"
 
+#include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
 #include "database/DBGlobals.h"
 #include "framework/gui/Application.h"
@@ -32,6 +33,15 @@ WNDMain::WNDMain() {
     LSTWebSites->ColumnCount(1);
     LSTWebSites->HasHeading(true);
     LSTWebSites->Heading(0, "Websites");
+
+    // The keyword list in the column right of the site list.
+    LSTWebSites->SetBounds(0, 19, 200, 459);
+    LSTWebSites->LockRight(false);
+    LSTKeyWORDS = new cLSTKeywords(this);
+    LSTKeyWORDS->SetBounds(200, 19, 200, 428);
+    LSTKeyWORDS->LockLeft(true);
+    LSTKeyWORDS->LockTop(true);
+    LSTKeyWORDS->LockBottom(true);
 }
 
 WNDMain* WNDMain::Instance() {

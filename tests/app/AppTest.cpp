@@ -59,7 +59,7 @@ protected:
         qputenv("XDG_DATA_HOME", data.toUtf8());
         qputenv("XDG_CONFIG_HOME", config.toUtf8());
         const QString source = qEnvironmentVariable("RANKVANE_SOURCE_DIR") + "/resources/";
-        for (const char* name : {"goto-normal.png", "goto-selected.png"})
+        for (const char* name : {"goto-normal.png", "goto-selected.png", "website-badge.png"})
             QFile::copy(source + name, resources + "/" + name);
         macos::SetMainBundleResourcesFolder(resources.toStdString());
         OnOpenVersionCheck::StartedCount() = 0;
