@@ -2,6 +2,7 @@
 
 #include "CheckVersionStrings.h"
 #include "UpdateApp.h"
+#include "WNDDownloadUpdate.h"
 #include "controls/cAppIcon.h"
 #include "preferences/Preferences.h"
 
@@ -17,10 +18,6 @@ fw::ImplicitInstance<WNDCheckNew>& TheInstance() {
     static fw::ImplicitInstance<WNDCheckNew> instance;
     return instance;
 }
-std::function<void(const String&)>& Installer() {
-    static std::function<void(const String&)> installer;
-    return installer;
-}
 } // namespace
 
 WNDCheckNew* WNDCheckNew::Instance() {
@@ -29,10 +26,6 @@ WNDCheckNew* WNDCheckNew::Instance() {
 
 WNDCheckNew* WNDCheckNew::Peek() {
     return TheInstance().Peek();
-}
-
-void WNDCheckNew::SetInstaller(std::function<void(const String&)> installer) {
-    Installer() = std::move(installer);
 }
 
 WNDCheckNew::WNDCheckNew() {
@@ -139,7 +132,7 @@ void WNDCheckNew::NewVersion(const String& newVersion, const String& releaseNote
 
 void WNDCheckNew::PBGetUpdate_Action() {
     const String url = pDownloadURL;
-    if (Installer()) Installer()(url);
+    WNDDownloadUpdate::Instance()->GetFile(url);
     Close();
 }
 

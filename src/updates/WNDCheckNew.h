@@ -31,10 +31,6 @@ public:
     fw::PushButton* PBRemindMeLater = nullptr;
     fw::PushButton* PBGetUpdate = nullptr;
 
-    // Where "Install Update" sends the download address (the download window
-    // unless replaced).
-    static void SetInstaller(std::function<void(const fw::String& url)> installer);
-
 protected:
     void StaticText1_Open();
     void TxtINfo_Open();

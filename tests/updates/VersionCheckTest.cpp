@@ -3,6 +3,7 @@
 #include "updates/OnOpenVersionCheck.h"
 #include "updates/UpdateAddress.h"
 #include "updates/WNDCheckNew.h"
+#include "updates/WNDDownloadUpdate.h"
 
 #include "checking/CheckTestSupport.h"
 #include "servers/TestHttpServer.h"
@@ -362,12 +363,14 @@ TEST_F(VersionCheckResults, MenuAndStartupResults) {
     EXPECT_EQ(WNDCheckNew::Peek()->EditField1->Text().str(), "");
 
     // "Install Update" hands on the (empty) first download address.
-    std::vector<std::string> installed;
-    WNDCheckNew::SetInstaller([&](const fw::String& url) { installed.push_back(url.str()); });
     WNDCheckNew::Peek()->PBGetUpdate->Push();
     checktest::Flush();
-    EXPECT_EQ(installed, std::vector<std::string>{""});
     EXPECT_FALSE(WNDCheckNew::Peek());
-    WNDCheckNew::SetInstaller(nullptr);
+    WNDDownloadUpdate* d = WNDDownloadUpdate::Peek();
+    ASSERT_TRUE(d); // an empty address starts nothing; the window waits for Cancel
+    EXPECT_TRUE(d->DownloadedFile().IsNull());
+    d->PushButton1->Push();
+    checktest::Flush();
+    EXPECT_FALSE(WNDDownloadUpdate::Peek());
     EXPECT_EQ(Shown().size(), 2u);
 }
