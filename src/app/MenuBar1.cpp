@@ -8,7 +8,7 @@
 #include "framework/gui/QuitMenuItem.h"
 #include "platform/cocoa/SpellingMenuItem.h"
 #include "support/Localization.h"
-#include "updates/MICheckForUpdateStandIn.h"
+#include "updates/MICheckForUpdate.h"
 
 namespace {
 
