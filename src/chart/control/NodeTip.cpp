@@ -110,8 +110,10 @@ void NodeTip::Event_Paint(fw::Graphics& /*g*/) {
 }
 
 void NodeTip::DoRefresh() {
+    // The paint that the refresh brings rebuilds the panel from the current
+    // text and size; building it here as well would only be thrown away.
     p = nullptr;
-    redrawBackground();
+    pic = nullptr;
     Refresh(true);
     InvalidateShadow();
 }

@@ -26,7 +26,8 @@ Integer BoxTop(const cNode& n) {
 Boolean cNode::IsWithIn(Integer x, Integer y) {
     try {
         if (thePolygon) return thePolygon->IsWithin(x, y);
-        if (Shape == "bar")
+        // Length first: the case-blind comparison is the costly part of a hover.
+        if (Shape.size() == 3 && Shape == "bar")
             return Left <= x && x <= static_cast<fw::Int64>(Left) + Width && Top <= y &&
                    y <= static_cast<fw::Int64>(Top) + Height;
         return Left - Width / 2.0 <= x && x <= Left + Width / 2.0 && Top - Height / 2.0 <= y &&

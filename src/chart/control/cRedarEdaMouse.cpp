@@ -73,7 +73,7 @@ void cRedarEda::Event_MouseMove(Integer x, Integer y) {
                     if (!curve || !curve->Visible) continue;
                     const Integer count = curve->NodeCount();
                     for (Integer i = 1; i <= count; ++i) {
-                        fw::Ref<cNode> node = curve->Node(i);
+                        const fw::Ref<cNode>& node = curve->Node(i);
                         if (!node || !node->Visible || !node->IsWithIn(x, y)) continue;
                         if (ToolTipOverNode == node) return; // a failed preparation: no retry
                         ToolTipOverNode = node;

@@ -13,8 +13,6 @@
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Window.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>

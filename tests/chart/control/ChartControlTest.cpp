@@ -3,6 +3,8 @@
 // clipboard export.
 #include "ChartControlSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "chart/series/cCurveSeparator.h"
 #include "framework/core/Numbers.h"
 #include "framework/gui/Clipboard.h"

@@ -2,6 +2,8 @@
 // presses, label drags, marquee zoom and undo, double clicks, painting.
 #include "ChartControlSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "chart/control/NodeTip.h"
 #include "chart/control/cUndoSizeChange.h"
 #include "framework/core/Numbers.h"
