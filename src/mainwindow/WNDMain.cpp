@@ -3,6 +3,7 @@
 #include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
 #include "database/DBGlobals.h"
+#include "framework/gui/Application.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "preferences/Preferences.h"
 
@@ -73,6 +74,9 @@ void WNDMain::Event_Close() {
     Preferences::SetIntegerValue("Main_Width", Width());
     Preferences::SetIntegerValue("Main_Height", Height());
     WindowMenuWindow::Event_Close();
+    // Nothing of the application can be reached without its main window on
+    // this desktop (no menu bar of its own, no dock): closing it quits.
+    if (fw::Application* app = fw::Application::Instance(); app && !app->Quitting()) app->Quit();
 }
 
 void WNDMain::AppBroughtToFront() {
