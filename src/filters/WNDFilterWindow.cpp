@@ -10,6 +10,7 @@
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/ImageWell.h"
+#include "framework/gui/Keyboard.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
@@ -503,4 +504,46 @@ void WNDFilterWindow::EditFilter(const fw::String& where, const fw::String& colu
         txtContent[row]->Text(fw::String(RemoveAll(p.value, '%')));
     }
     EnableMoveButtons();
+}
+
+FocusField* WNDFilterWindow::FocusedValueField() {
+    for (fw::Integer i = 0; i <= txtContent.Ubound(); ++i)
+        if (txtContent.Has(i) && txtContent[i]->HasFocus) return txtContent[i];
+    return nullptr;
+}
+
+FocusField* WNDFilterWindow::TopValueField() {
+    FocusField* top = nullptr;
+    for (fw::Integer i = 0; i <= txtContent.Ubound(); ++i)
+        if (txtContent.Has(i) && (!top || txtContent[i]->Top() < top->Top())) top = txtContent[i];
+    return top;
+}
+
+fw::Boolean WNDFilterWindow::Event_KeyDown(const fw::String& key) {
+    if (key != fw::String("\t")) return SmoothWindow::Event_KeyDown(key);
+    FocusField* next = nullptr;
+    if (FocusField* current = FocusedValueField()) {
+        // The nearest row above or below on the screen.
+        const bool up = fw::Keyboard::ShiftKey();
+        for (fw::Integer i = 0; i <= txtContent.Ubound(); ++i) {
+            if (!txtContent.Has(i)) continue;
+            FocusField* f = txtContent[i];
+            const bool beyond = up ? f->Top() < current->Top() : f->Top() > current->Top();
+            if (beyond && (!next || (up ? f->Top() > next->Top() : f->Top() < next->Top()))) next = f;
+        }
+    }
+    if (!next) next = TopValueField();
+    if (next) next->SetFocus();
+    return true;
+}
+
+void WNDFilterWindow::Event_Activate() {
+    FocusField* noted = FocusedValueField();
+    if (FocusField* top = TopValueField()) {
+        top->SetFocus();
+        top->Refresh();
+    }
+    ClearFocus();
+    if (noted) noted->SetFocus();
+    SmoothWindow::Event_Activate();
 }

@@ -91,7 +91,17 @@ public:
 
     static constexpr fw::Integer kRowPitch = 30;
 
+protected:
+    // Tab moves between the criteria value fields (Shift: upwards).
+    fw::Boolean Event_KeyDown(const fw::String& key) override;
+    // The value field that had the focus gets it back.
+    void Event_Activate() override;
+
 private:
+    // The value field holding the focus; nullptr when none does.
+    FocusField* FocusedValueField();
+    // The value field of the row standing highest.
+    FocusField* TopValueField();
     // Makes the six controls of a criteria row at `top` (row 0 keeps its staggered tops).
     void MakeRow(fw::Integer top, bool designRow);
     void popCriteria_Change(fw::Integer row);

@@ -249,6 +249,36 @@ TEST_F(FilterWindowTest, ColumnListsFromAStoredFilter) {
     EXPECT_EQ(w->Columns, "rank,rank,bogus");
 }
 
+class KeyedFilterWindow : public WNDFilterWindow {
+public:
+    using WNDFilterWindow::Event_KeyDown;
+};
+
+TEST(FilterWindowKeysTest, TabWalksDownTheRowsOnScreenAndWrapsToTheTop) {
+    EnsureApp();
+    if (DBGlobals::DBColumns.Count() == 0) DBGlobals::SetColumns();
+    fw::ScriptedDialogs::Scope dialogs;
+    auto* w = fw::Window::New<KeyedFilterWindow>();
+    w->AddControl(0);
+    w->AddControl(0); // on screen: rows 0, 2, 1
+    w->Show();
+    QCoreApplication::processEvents();
+    auto focused = [&] {
+        QCoreApplication::processEvents();
+        for (fw::Integer i = 0; i <= 2; ++i)
+            if (w->txtContent[i]->HasFocus) return i;
+        return fw::Integer(-1);
+    };
+    std::vector<fw::Integer> walk;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(w->Event_KeyDown("\t"));
+        walk.push_back(focused());
+    }
+    EXPECT_EQ(walk, (std::vector<fw::Integer>{0, 2, 1, 0}));
+    EXPECT_FALSE(w->Event_KeyDown("a"));
+    w->CloseNow();
+}
+
 TEST_F(FilterWindowTest, CancelLeavesNothingButTheButton) {
     w->BevelButton1_Action();
     w->txtContent[0]->Text("x");
