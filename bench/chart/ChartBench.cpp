@@ -122,6 +122,22 @@ Pair Star(int n, unsigned seed) {
     return p;
 }
 
+// A smooth ring of n integer vertices (a wavy circle): an outline that an
+// offset can follow without folding over itself.
+Pair Smooth(int n) {
+    Pair p{fw::New<chart::Polygon>(), {}};
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * M_PI * i / n;
+        const double r = 30000 + 400 * std::sin(7 * a);
+        const int x = static_cast<int>(50000 + r * std::cos(a)),
+                  y = static_cast<int>(50000 + r * std::sin(a));
+        p.ours->AddPoint(x, y);
+        bg::append(p.theirs.outer(), BPoint(x, y));
+    }
+    bg::correct(p.theirs);
+    return p;
+}
+
 std::vector<std::pair<int, int>> Probes(int count) {
     std::mt19937 rng(3);
     std::uniform_int_distribution<int> coord(5000, 95000);
@@ -206,7 +222,7 @@ void BM_BoostUnion(benchmark::State& state) {
 BENCHMARK(BM_BoostUnion)->Unit(benchmark::kMillisecond);
 
 void BM_Carve(benchmark::State& state) {
-    Pair p = Star(10000, 2);
+    Pair p = Smooth(10000);
     for (auto _ : state) {
         state.PauseTiming();
         auto copy = p.ours->Copy();
@@ -218,7 +234,7 @@ void BM_Carve(benchmark::State& state) {
 BENCHMARK(BM_Carve)->Unit(benchmark::kMillisecond);
 
 void BM_BoostBufferMitre(benchmark::State& state) {
-    Pair p = Star(10000, 2);
+    Pair p = Smooth(10000);
     const bg::strategy::buffer::distance_symmetric<double> distance(-10);
     const bg::strategy::buffer::join_miter join;
     const bg::strategy::buffer::end_flat end;

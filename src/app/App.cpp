@@ -27,7 +27,7 @@
 #include "support/RuntimeExceptionPlus.h"
 #include "support/WNDReportIssue.h"
 #include "support/kCommonStrings.h"
-#include "updates/OnOpenVersionCheckStandIn.h"
+#include "updates/OnOpenVersionCheck.h"
 #include "updates/WNDUpdateSearchEnginesStandIn.h"
 
 #include <functional>
@@ -116,8 +116,7 @@ void App::Event_Open() {
     Step([] { Preferences::Load(); });
     Step([] { MGlobals::LoadGraphColors(); });
     Step([&] {
-        OnOpenVersionCheck::StartupCheck(
-            preferencesExisted, ProductInfo::WebService() + "/pads/rankvanePAD.plist", LongVersion());
+        OnOpenVersionCheck::StartupCheck(preferencesExisted);
     });
     DBGlobals::MyDB = std::make_shared<RankDB>();
     bool folderReady = true;

@@ -1,12 +1,14 @@
 #include "MenuBar1.h"
 
 #include "WindowMenuItem.h"
+#include "controls/CharacterPaletteMenuItem.h"
+#include "controls/ShowToolbarMenuItem.h"
 #include "framework/gui/AppleMenuItem.h"
 #include "framework/gui/PrefsMenuItem.h"
 #include "framework/gui/QuitMenuItem.h"
 #include "platform/cocoa/SpellingMenuItem.h"
 #include "support/Localization.h"
-#include "updates/MICheckForUpdateStandIn.h"
+#include "updates/MICheckForUpdate.h"
 
 namespace {
 
@@ -111,7 +113,8 @@ void MenuBar1::Untitled1() {
     AddItem(m, "EditSpelling", Make(), "SpellingCheckSpellingasYouType", "Check Spelling as You Type");
     AddItem(m, "", Make<fw::PrefsMenuItem>(), "EditPreferences", "Preferences...", "Cmd+,");
     AddItem(m, "", Make(), "UntitledItem01", "-");
-    AddItem(m, "", Make(), "EditSpecialCharacters", "Special Characters...", "Cmd+Option+T");
+    AddItem(m, "", Make<CharacterPaletteMenuItem>(), "EditSpecialCharacters", "Special Characters...",
+            "Cmd+Option+T");
 }
 
 void MenuBar1::Untitled2() {
@@ -128,7 +131,7 @@ void MenuBar1::Untitled2() {
     AddItem(m, "", Make(), "ViewSortKeywordsAlphabetically", "Sort Keywords Alphabetically");
     AddItem(m, "", Make(), "ViewShowDomainDetails", "Show Domain Details", "Cmd+D");
     AddItem(m, "", Make(), "UntitledSeparator14", "-");
-    AddItem(m, "", Make(), "ViewShowHideToolbar", "Show/HideToolbar");
+    AddItem(m, "", Make<ShowToolbarMenuItem>(), "ViewShowHideToolbar", "Show/HideToolbar");
 }
 
 void MenuBar1::Untitled3() {

@@ -4,6 +4,7 @@
 #include "database/DBGlobals.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
+#include "preferences/WNDPreferences.h"
 #include "support/Localization.h"
 #include "support/MGlobals.h"
 #include "support/RuntimeExceptionPlus.h"
@@ -286,7 +287,7 @@ fw::Boolean WNDCheckRank::_FileClose_Action() {
 }
 
 void WNDCheckRank::tbadvanced_Action() {
-    if (ShowPreferencesWindow) ShowPreferencesWindow();
+    WNDPreferences::Instance()->Show();
 }
 
 void WNDCheckRank::TBCheckNow_Action() {

@@ -37,10 +37,6 @@ public:
     // The check's machinery and state (site URL and id, pattern, queue, sockets).
     RankCheck& Check() { return *m_check; }
 
-    // What "Preferences..." opens. Until the preferences window is part of the
-    // application this is empty and the button does nothing.
-    inline static std::function<void()> ShowPreferencesWindow;
-
     cLSTgroups* LStSearchEngines = nullptr;
     TigerButton* TBCheckNow = nullptr;
     TigerButton* TigerButton2 = nullptr;

@@ -3,6 +3,7 @@
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Desktop.h"
 #include "macos/HIToolbox.h"
+#include "pluginkit/WindowTransparencyMBS.h"
 
 #include <string>
 
@@ -12,9 +13,10 @@ void Set(fw::DragItem& drag, fw::Integer x, fw::Integer y, const fw::Ref<fw::Pic
     macos::HIPoint offset;
     offset.x = static_cast<fw::Single>(-x);
     offset.y = static_cast<fw::Single>(-y);
-    // The picture with its mask as alpha (a picture without one is opaque).
-    picture->Mask(true);
-    fw::Ref<fw::Picture> image = fw::Picture::FromImage(picture->ToImage());
+    // The picture with its mask (made when it has none) as alpha.
+    fw::Ref<fw::Picture> mask = picture->Mask(true);
+    fw::Ref<pluginkit::CGImageMBS> image =
+        pluginkit::CGCreateImageMBS(pluginkit::BitmapMBS(picture), pluginkit::BitmapMBS(mask));
     const macos::OSStatus status =
         macos::SetDragImageWithCGImage(drag, image, offset, macos::kDragDarkerTranslucency);
     if (status != 0) {

@@ -7,6 +7,7 @@
 #include "framework/gui/Toolbar.h"
 #include "framework/gui/Window.h"
 #include "macos/CharacterPicker.h"
+#include "pluginkit/WindowTransparencyMBS.h"
 
 #include <cmath>
 
@@ -84,11 +85,11 @@ DragImageSetter SetDragImageSetter(DragImageSetter setter) {
     return setter;
 }
 
-OSStatus SetDragImageWithCGImage(fw::DragItem& drag, const std::shared_ptr<fw::Picture>& image,
+OSStatus SetDragImageWithCGImage(fw::DragItem& drag, const std::shared_ptr<pluginkit::CGImageMBS>& image,
                                  const HIPoint& offset, fw::UInt32 flags) {
     if (CurrentDragImageSetter()) return CurrentDragImageSetter()(drag, image, offset, flags);
     if (!image) return -50;
-    drag.DragPicture(image, static_cast<fw::Integer>(std::lround(-offset.x)),
+    drag.DragPicture(fw::Picture::FromImage(image->Image()), static_cast<fw::Integer>(std::lround(-offset.x)),
                      static_cast<fw::Integer>(std::lround(-offset.y)));
     return 0;
 }

@@ -15,6 +15,10 @@ class ToolItem;
 class Window;
 } // namespace fw
 
+namespace pluginkit {
+class CGImageMBS;
+}
+
 namespace macos {
 
 using OSStatus = fw::Integer;
@@ -70,11 +74,11 @@ struct HIPoint {
 };
 constexpr fw::UInt32 kDragDarkerTranslucency = 2;
 // The image (with its alpha) goes under the pointer, offset from it by `offset`.
-OSStatus SetDragImageWithCGImage(fw::DragItem& drag, const std::shared_ptr<fw::Picture>& image,
+OSStatus SetDragImageWithCGImage(fw::DragItem& drag, const std::shared_ptr<pluginkit::CGImageMBS>& image,
                                  const HIPoint& offset, fw::UInt32 flags);
 // Tests answer other statuses; nullptr restores the framework's drag images.
-using DragImageSetter =
-    std::function<OSStatus(fw::DragItem&, const std::shared_ptr<fw::Picture>&, const HIPoint&, fw::UInt32)>;
+using DragImageSetter = std::function<OSStatus(fw::DragItem&, const std::shared_ptr<pluginkit::CGImageMBS>&,
+                                               const HIPoint&, fw::UInt32)>;
 DragImageSetter SetDragImageSetter(DragImageSetter setter);
 
 } // namespace macos

@@ -1,7 +1,9 @@
 #include "WNDMain.h"
 
+#include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
 #include "database/DBGlobals.h"
+#include "framework/gui/Application.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "preferences/Preferences.h"
 
@@ -31,6 +33,15 @@ WNDMain::WNDMain() {
     LSTWebSites->ColumnCount(1);
     LSTWebSites->HasHeading(true);
     LSTWebSites->Heading(0, "Websites");
+
+    // The keyword list in the column right of the site list.
+    LSTWebSites->SetBounds(0, 19, 200, 459);
+    LSTWebSites->LockRight(false);
+    LSTKeyWORDS = new cLSTKeywords(this);
+    LSTKeyWORDS->SetBounds(200, 19, 200, 428);
+    LSTKeyWORDS->LockLeft(true);
+    LSTKeyWORDS->LockTop(true);
+    LSTKeyWORDS->LockBottom(true);
 }
 
 WNDMain* WNDMain::Instance() {
@@ -63,6 +74,9 @@ void WNDMain::Event_Close() {
     Preferences::SetIntegerValue("Main_Width", Width());
     Preferences::SetIntegerValue("Main_Height", Height());
     WindowMenuWindow::Event_Close();
+    // Nothing of the application can be reached without its main window on
+    // this desktop (no menu bar of its own, no dock): closing it quits.
+    if (fw::Application* app = fw::Application::Instance(); app && !app->Quitting()) app->Quit();
 }
 
 void WNDMain::AppBroughtToFront() {

@@ -5,6 +5,7 @@
 #include "app/WindowMenuWindow.h"
 
 class cLSTWebSites;
+class cLSTKeywords;
 
 class WNDMain : public WindowMenuWindow {
 public:
@@ -18,6 +19,8 @@ public:
     void AppBroughtToFront();
 
     cLSTWebSites* LSTWebSites = nullptr;
+    // The selected site's keywords, beside the site list.
+    cLSTKeywords* LSTKeyWORDS = nullptr;
 
 protected:
     void Event_Open() override;

@@ -2,16 +2,17 @@
 
 #include "GraphColors.h"
 #include "Preferences.h"
+#include "controls/AddRemoveButtons.h"
 #include "controls/AquaButton.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedPopup.h"
+#include "controls/SelectableToolbarItem.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/Numbers.h"
 #include "framework/core/Random.h"
-#include "framework/gui/CheckBox.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PagePanel.h"
-#include "framework/gui/PopupMenu.h"
-#include "framework/gui/PushButton.h"
 #include "framework/gui/SelectColor.h"
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextArea.h"
@@ -82,11 +83,11 @@ void WNDPreferences::BuildGeneralPage() {
     const fw::ControlParent page(PagePanel1, 0);
     Label(0, "The following options will take effect on your next check. Previous checks will be unaffected.",
           20, 14, 352, 48, false, true);
-    chkWWWUrls = new fw::CheckBox(page);
+    chkWWWUrls = new EnhancedCheckbox(page);
     chkWWWUrls->SetBounds(20, 58, 352, 20);
     chkWWWUrls->Caption("Treat URLs with WWW and without WWW the same");
     chkWWWUrls->Action = [this] { chkWWWUrls_Action(); };
-    chkExactMatches = new fw::CheckBox(page);
+    chkExactMatches = new EnhancedCheckbox(page);
     chkExactMatches->SetBounds(20, 86, 352, 20);
     chkExactMatches->Caption("Show exact matches only");
     chkExactMatches->Action = [this] { chkExactMatches_Action(); };
@@ -96,7 +97,7 @@ void WNDPreferences::BuildGeneralPage() {
           "as matches.",
           42, 112, 330, 60, true, true);
     Label(0, "Check up to: ", 27, 178, 100, 20);
-    popMaxResults = new fw::PopupMenu(page);
+    popMaxResults = new EnhancedPopup(page);
     popMaxResults->SetBounds(121, 177, 80, 20);
     popMaxResults->AddRows({"10", "20", "30", "40", "50", "100", "200", "300", "400", "500", "600", "700",
                             "800", "900", "1000"});
@@ -111,13 +112,13 @@ void WNDPreferences::BuildGeneralPage() {
     txtStoreResults->Mask("##");
     txtStoreResults->LostFocus = [this] { txtStoreResults_LostFocus(); };
     Label(0, "results", 210, 210, 100, 20);
-    chkOneResult = new fw::CheckBox(page);
+    chkOneResult = new EnhancedCheckbox(page);
     chkOneResult->SetBounds(20, 242, 352, 20);
     chkOneResult->Caption("Only show top rank result in graph");
     chkOneResult->HelpTag("Only shows the top ranking URL for the selected domain when in graph view.");
     chkOneResult->Value(true);
     chkOneResult->Action = [this] { chkOneResult_Action(); };
-    chkCheckUpdate = new fw::CheckBox(page);
+    chkCheckUpdate = new EnhancedCheckbox(page);
     chkCheckUpdate->SetBounds(20, 292, 352, 20);
     chkCheckUpdate->Caption("Check for update on open");
 }
@@ -125,7 +126,7 @@ void WNDPreferences::BuildGeneralPage() {
 void WNDPreferences::BuildConnectionsPage() {
     const fw::ControlParent page(PagePanel1, 1);
     Label(1, "Max Connections", 20, 15, 128, 20);
-    popMaxConnections = new fw::PopupMenu(page);
+    popMaxConnections = new EnhancedPopup(page);
     popMaxConnections->SetBounds(271, 14, 80, 20);
     popMaxConnections->AddRows({"1", "2", "3", "4", "5", "6", "7", "8"});
     popMaxConnections->ListIndex(0);
@@ -184,15 +185,11 @@ void WNDPreferences::BuildColorsPage() {
     ABSelectColor->isEnabled(false);
     ABSelectColor->Action = [this] { ABSelectColor_Action(); };
 
-    AddButton = new fw::PushButton(page);
-    AddButton->SetBounds(322, 185, 25, 24);
-    AddButton->Caption("+");
-    AddButton->Action = [this] { AddRemoveButtons1_Add(); };
-    RemoveButton = new fw::PushButton(page);
-    RemoveButton->SetBounds(347, 185, 25, 24);
-    RemoveButton->Caption("\xE2\x88\x92");
-    RemoveButton->Action = [this] { AddRemoveButtons1_Remove(); };
-    RemoveButton->Open = [this] { AddRemoveButtons1_Open(); };
+    AddRemoveButtons1 = new AddRemoveButtons(page);
+    AddRemoveButtons1->SetBounds(322, 185, 50, 24);
+    AddRemoveButtons1->Add = [this] { AddRemoveButtons1_Add(); };
+    AddRemoveButtons1->Remove = [this] { AddRemoveButtons1_Remove(); };
+    AddRemoveButtons1->Open = [this] { AddRemoveButtons1_Open(); };
 }
 
 void WNDPreferences::BuildCompanyDetailsPage() {
@@ -209,7 +206,7 @@ void WNDPreferences::BuildCompanyDetailsPage() {
 void WNDPreferences::BuildToolbar() {
     auto* toolbar = new fw::Toolbar(this);
     struct Item {
-        fw::ToolItem** member;
+        SelectableToolbarItem** member;
         const char* name;
         const char* caption;
         const char* icon;
@@ -221,24 +218,14 @@ void WNDPreferences::BuildToolbar() {
         {&TBLCompanyDetails, "TBLCompanyDetails", "Company Details", "report-prefs.png"},
     };
     for (const Item& i : items) {
-        *i.member = toolbar->Append(i.name, i.caption, fw::ToolItem::Selectable);
+        *i.member = SelectableToolbarItem::AddTo(toolbar, i.name, i.caption);
         if (auto picture = Resources::GetPNGPicture(i.icon)) (*i.member)->Icon(picture->ToImage());
     }
-    toolbar->Action = [this](fw::ToolItem* item) {
-        if (item == TbIcal)
-            TbIcal_Action();
-        else if (item == TbIcal1)
-            TbIcal1_Action();
-        else if (item == TBlColors)
-            TBlColors_Action();
-        else if (item == TBLCompanyDetails)
-            TBLCompanyDetails_Action();
-    };
-    toolbar->Open = [this] { SetSelected(TbIcal); };
-}
-
-void WNDPreferences::SetSelected(fw::ToolItem* item) {
-    Toolbar()->SetSelected(item);
+    TbIcal->Action = [this] { TbIcal_Action(); };
+    TbIcal1->Action = [this] { TbIcal1_Action(); };
+    TBlColors->Action = [this] { TBlColors_Action(); };
+    TBLCompanyDetails->Action = [this] { TBLCompanyDetails_Action(); };
+    toolbar->Open = [this] { TbIcal->SetSelected(); };
 }
 
 void WNDPreferences::AddMenuHandlers() {
@@ -276,13 +263,8 @@ void WNDPreferences::TBLCompanyDetails_Action() {
 
 void WNDPreferences::Event_Open() {
     WindowMenuWindow::Event_Open();
-    m_loading = true;
     const fw::String results = fw::Str(Preferences::IntegerValue("Max_Results", 50));
-    for (fw::Integer row = 0; row < popMaxResults->ListCount(); ++row)
-        if (popMaxResults->List(row) == results) {
-            popMaxResults->ListIndex(row);
-            break;
-        }
+    popMaxResults->SelectText(results);
     txtStoreResults->Text(fw::Str(Preferences::IntegerValue("Store_Results", 5)));
     // A stored count outside the choices shows (and is later stored as) the default.
     fw::Integer connections = Preferences::IntegerValue("Max_Connections", 3);
@@ -290,12 +272,11 @@ void WNDPreferences::Event_Open() {
     popMaxConnections->ListIndex(connections - 1);
     txtDelay->Text(fw::Str(Preferences::IntegerValue("Connection_Delay", 5)));
     txtTimeout->Text(fw::Str(Preferences::IntegerValue("Connection_Timeout", 5)));
-    chkExactMatches->Value(Preferences::BooleanValue("Exact_URL_Match", false));
-    chkWWWUrls->Value(Preferences::BooleanValue("Treat_WWW", true));
-    chkCheckUpdate->Value(Preferences::BooleanValue("Check_Version", true));
-    chkOneResult->Value(Preferences::BooleanValue("One_Result", true));
+    chkExactMatches->SetValueNoAction(Preferences::BooleanValue("Exact_URL_Match", false));
+    chkWWWUrls->SetValueNoAction(Preferences::BooleanValue("Treat_WWW", true));
+    chkCheckUpdate->SetValueNoAction(Preferences::BooleanValue("Check_Version", true));
+    chkOneResult->SetValueNoAction(Preferences::BooleanValue("One_Result", true));
     txtCompanyDetails->Text(Preferences::StringValue("Company_Details", kDefaultCompanyDetails));
-    m_loading = false;
 }
 
 void WNDPreferences::Event_Close() {
@@ -339,23 +320,23 @@ void WNDPreferences::txtTimeout_LostFocus() {
 void WNDPreferences::txtStoreResults_LostFocus() {}
 
 void WNDPreferences::popMaxConnections_UserSelected() {
-    if (!m_loading) UpdatePrefs();
+    UpdatePrefs();
 }
 
 void WNDPreferences::popMaxResults_UserSelected() {
-    if (!m_loading) UpdatePrefs();
+    UpdatePrefs();
 }
 
 void WNDPreferences::chkWWWUrls_Action() {
-    if (!m_loading) UpdatePrefs();
+    UpdatePrefs();
 }
 
 void WNDPreferences::chkExactMatches_Action() {
-    if (!m_loading) UpdatePrefs();
+    UpdatePrefs();
 }
 
 void WNDPreferences::chkOneResult_Action() {
-    if (!m_loading) UpdatePrefs();
+    UpdatePrefs();
 }
 
 fw::Boolean WNDPreferences::LSTColors_CellBackgroundPaint(fw::Graphics& g, fw::Integer row,
@@ -368,7 +349,7 @@ fw::Boolean WNDPreferences::LSTColors_CellBackgroundPaint(fw::Graphics& g, fw::I
 
 void WNDPreferences::LSTColors_Change() {
     const bool any = LSTColors->SelCount() > 0;
-    RemoveButton->Enabled(any);
+    AddRemoveButtons1->RemoveEnabled(any);
     ABSelectColor->isEnabled(any);
 }
 
@@ -385,7 +366,7 @@ void WNDPreferences::LSTColors_DoubleClick() {
 }
 
 void WNDPreferences::AddRemoveButtons1_Open() {
-    RemoveButton->Enabled(false);
+    AddRemoveButtons1->RemoveEnabled(false);
 }
 
 void WNDPreferences::AddRemoveButtons1_Add() {

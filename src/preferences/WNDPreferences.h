@@ -5,20 +5,20 @@
 // choice is made, when the time-out field is left and when the window closes.
 #include "app/WindowMenuWindow.h"
 
+class AddRemoveButtons;
 class AquaButton;
+class EnhancedCheckbox;
+class EnhancedPopup;
+class SelectableToolbarItem;
 class MegaListbox;
 class SpellCheckEditField;
 
 namespace fw {
-class CheckBox;
 class Graphics;
 class PagePanel;
-class PopupMenu;
-class PushButton;
 class StaticText;
 class TextArea;
 class TextField;
-class ToolItem;
 } // namespace fw
 
 class WNDPreferences : public WindowMenuWindow {
@@ -34,32 +34,28 @@ public:
     static constexpr fw::Integer kCompanyDetailsHeight = 233;
 
     fw::PagePanel* PagePanel1 = nullptr;
-    fw::ToolItem* TbIcal = nullptr;
-    fw::ToolItem* TbIcal1 = nullptr;
-    fw::ToolItem* TBlColors = nullptr;
-    fw::ToolItem* TBLCompanyDetails = nullptr;
+    SelectableToolbarItem* TbIcal = nullptr;
+    SelectableToolbarItem* TbIcal1 = nullptr;
+    SelectableToolbarItem* TBlColors = nullptr;
+    SelectableToolbarItem* TBLCompanyDetails = nullptr;
 
     // General
-    fw::CheckBox* chkWWWUrls = nullptr;
-    fw::CheckBox* chkExactMatches = nullptr;
-    fw::PopupMenu* popMaxResults = nullptr;
+    EnhancedCheckbox* chkWWWUrls = nullptr;
+    EnhancedCheckbox* chkExactMatches = nullptr;
+    EnhancedPopup* popMaxResults = nullptr;
     fw::TextField* txtStoreResults = nullptr;
-    fw::CheckBox* chkOneResult = nullptr;
-    fw::CheckBox* chkCheckUpdate = nullptr;
+    EnhancedCheckbox* chkOneResult = nullptr;
+    EnhancedCheckbox* chkCheckUpdate = nullptr;
     // Connections
-    fw::PopupMenu* popMaxConnections = nullptr;
+    EnhancedPopup* popMaxConnections = nullptr;
     fw::TextField* txtDelay = nullptr;
     fw::TextField* txtTimeout = nullptr;
     // Colors
     MegaListbox* LSTColors = nullptr;
     AquaButton* ABSelectColor = nullptr;
-    fw::PushButton* AddButton = nullptr;    // the add half of the add and remove buttons
-    fw::PushButton* RemoveButton = nullptr; // the remove half
+    AddRemoveButtons* AddRemoveButtons1 = nullptr;
     // Company Details
     SpellCheckEditField* txtCompanyDetails = nullptr;
-
-    // Shows a toolbar item's page as its click does.
-    void SetSelected(fw::ToolItem* item);
 
 protected:
     void Event_Open() override;
@@ -99,6 +95,4 @@ private:
     void BuildToolbar();
     fw::StaticText* Label(fw::Integer page, const fw::String& text, fw::Integer left, fw::Integer top,
                           fw::Integer width, fw::Integer height, bool small = false, bool multiline = false);
-
-    bool m_loading = false; // programmatic changes run no handler
 };

@@ -2,12 +2,12 @@
 
 #include "ProductInfo.h"
 #include "RuntimeExceptionPlus.h"
+#include "controls/LinkText.h"
 #include "framework/files/FolderItem.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Canvas.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/Graphics.h"
-#include "framework/gui/MouseCursor.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextArea.h"
@@ -93,20 +93,12 @@ WNDReportIssue::WNDReportIssue() {
     bodyFld->LimitText(0);
     bodyFld->TabIndex(0);
 
-    // The troubleshooting link: a static text that opens its address when clicked.
-    StaticText3 = new fw::StaticText(this);
+    StaticText3 = new LinkText(this);
     StaticText3->SetBounds(27, 243, 440, 32);
     StaticText3->TextSize(11);
-    StaticText3->TextColor(fw::Color(0x0000EE));
-    StaticText3->Underline(true);
     StaticText3->Text("Click here for troubleshooting help");
-    StaticText3->MouseCursor(fw::MouseCursor::FingerPointer().shared());
     StaticText3->TabIndex(3);
     StaticText3->Open = [this] { StaticText3_Open(); };
-    StaticText3->MouseDown = [this](fw::Integer, fw::Integer) {
-        fw::ShowURL(StaticText3URL);
-        return true;
-    };
 
     PushButton1 = new fw::PushButton(this);
     PushButton1->SetBounds(27, 275, 80, 20);
@@ -310,7 +302,7 @@ void WNDReportIssue::ok_Action() {
 }
 
 void WNDReportIssue::StaticText3_Open() {
-    StaticText3URL = ProductInfo::TroubleshootingPage();
+    StaticText3->sURL = ProductInfo::TroubleshootingPage();
 }
 
 void WNDReportIssue::PushButton1_Action() {

@@ -14,6 +14,8 @@ class StaticText;
 class TextArea;
 } // namespace fw
 
+class LinkText;
+
 class WNDReportIssue : public fw::Window {
 public:
     WNDReportIssue();
@@ -45,13 +47,10 @@ public:
     fw::StaticText* label0 = nullptr;
     fw::StaticText* label3 = nullptr;
     fw::TextArea* bodyFld = nullptr;
-    fw::StaticText* StaticText3 = nullptr;
+    LinkText* StaticText3 = nullptr;
     fw::PushButton* PushButton1 = nullptr;
     fw::PushButton* cancel = nullptr;
     fw::PushButton* ok = nullptr;
-
-    // The link's address (set when it opens).
-    fw::String StaticText3URL;
 
 protected:
     void iconCanvas_Paint(fw::Graphics& g);

@@ -20,8 +20,10 @@
 #include "preferences/Preferences.h"
 #include "preferences/TransportableArray.h"
 #include "preferences/TransportableString.h"
+#include "servers/TestHttpServer.h"
+#include "support/ProductInfo.h"
 #include "support/WNDReportIssue.h"
-#include "updates/OnOpenVersionCheckStandIn.h"
+#include "updates/OnOpenVersionCheck.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -59,13 +61,16 @@ protected:
         qputenv("XDG_DATA_HOME", data.toUtf8());
         qputenv("XDG_CONFIG_HOME", config.toUtf8());
         const QString source = qEnvironmentVariable("RANKVANE_SOURCE_DIR") + "/resources/";
-        for (const char* name : {"goto-normal.png", "goto-selected.png"})
+        for (const char* name : {"goto-normal.png", "goto-selected.png", "website-badge.png"})
             QFile::copy(source + name, resources + "/" + name);
         macos::SetMainBundleResourcesFolder(resources.toStdString());
-        OnOpenVersionCheck::StartedCount() = 0;
+        ASSERT_TRUE(server.Start());
+        ProductInfo::WebService(fw::String(server.BaseUrl()));
     }
     void TearDown() override {
+        apptest::WaitFor([] { return OnOpenVersionCheck::PendingCount() == 0; });
         EndApp();
+        ProductInfo::ResetToDefaults();
         macos::SetMainBundleResourcesFolder("");
         fw::SetWallClock(nullptr);
     }
@@ -101,6 +106,16 @@ protected:
         return out;
     }
 
+    // A started check is under way or has reached the loopback service.
+    bool VersionCheckStarted() const {
+        return OnOpenVersionCheck::PendingCount() > 0 || server.RequestCount() > 0;
+    }
+    void SettleVersionCheck() {
+        apptest::WaitFor([] { return OnOpenVersionCheck::PendingCount() == 0; });
+        server.ClearRequests();
+    }
+
+    testservers::TestHttpServer server;
     QTemporaryDir dir;
     QString data, config, resources;
     std::unique_ptr<App> app;
@@ -118,7 +133,7 @@ TEST_F(AppTest, FirstAndSecondLaunch) {
     EXPECT_TRUE(mainOpen);
     EXPECT_EQ(rows, 1); // the new database's sample site
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(OnOpenVersionCheck::StartedCount(), 0u); // no preferences file yet
+    EXPECT_FALSE(VersionCheckStarted()); // no preferences file yet
     EXPECT_TRUE(QFile::exists(DatabasePath()));
     EXPECT_EQ(DBGlobals::DBColumns.Count(), 7);
     auto filters = fw::RefCast<TransportableArray>(Preferences::ObjectValue("Filters"));
@@ -132,8 +147,9 @@ TEST_F(AppTest, FirstAndSecondLaunch) {
     // silent version check starts (never checked before).
     Launch([&] { rows = WNDMain::Instance()->LSTWebSites->ListCount(); });
     EXPECT_EQ(rows, 1);
-    EXPECT_EQ(OnOpenVersionCheck::StartedCount(), 1u);
-    EXPECT_EQ(OnOpenVersionCheck::LastUrl().str(), "https://service.brannic.example/pads/rankvanePAD.plist");
+    ASSERT_TRUE(apptest::WaitFor([&] { return server.RequestCount() == 1; }));
+    EXPECT_EQ(server.Requests()[0].path, "/pads/rankvanePAD.plist");
+    SettleVersionCheck();
     filters = fw::RefCast<TransportableArray>(Preferences::ObjectValue("Filters"));
     ASSERT_TRUE(filters);
     EXPECT_EQ(filters->Count(), 4);
@@ -163,9 +179,9 @@ TEST_F(AppTest, VersionCheckRuleAtStartUp) {
         Preferences::SetBooleanValue("Check_Version", c.checkVersion);
         ASSERT_TRUE(Preferences::Save());
         Preferences::Reset();
-        OnOpenVersionCheck::StartedCount() = 0;
         Launch();
-        EXPECT_EQ(OnOpenVersionCheck::StartedCount(), c.starts ? 1u : 0u) << c.what;
+        EXPECT_EQ(VersionCheckStarted(), c.starts) << c.what;
+        SettleVersionCheck();
         EndApp();
     }
 }
@@ -337,6 +353,16 @@ TEST_F(AppTest, ExceptionInAMenuCommandOpensAReportAndTheApplicationGoesOn) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_EQ(reports, 2); // one report window for each exception
+}
+
+TEST_F(AppTest, ClosingTheMainWindowQuitsAndKeepsItsFrame) {
+    EXPECT_EQ(Launch([&] {
+                  WNDMain::Instance()->Width(640);
+                  WNDMain::Instance()->Close();
+                  EXPECT_TRUE(app->Quitting());
+              }),
+              0);
+    EXPECT_EQ(Preferences::IntegerValue("Main_Width", -1), 640);
 }
 
 TEST_F(AppTest, ReleaseOrderAtQuit) {

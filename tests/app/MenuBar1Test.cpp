@@ -4,6 +4,8 @@
 #include "AppTestSupport.h"
 #include "app/MenuItemAccessors.h"
 #include "app/WindowMenuItem.h"
+#include "controls/CharacterPaletteMenuItem.h"
+#include "controls/ShowToolbarMenuItem.h"
 #include "framework/gui/AppleMenuItem.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/MenuDispatcher.h"
@@ -20,6 +22,8 @@ namespace {
 
 std::string ClassOf(const fw::MenuItem& item) {
     if (dynamic_cast<const WindowMenuItem*>(&item)) return "WindowMenuItem";
+    if (dynamic_cast<const CharacterPaletteMenuItem*>(&item)) return "CharacterPaletteMenuItem";
+    if (dynamic_cast<const ShowToolbarMenuItem*>(&item)) return "ShowToolbarMenuItem";
     if (dynamic_cast<const fw::QuitMenuItem*>(&item)) return "QuitMenuItem";
     if (dynamic_cast<const fw::PrefsMenuItem*>(&item)) return "PrefsMenuItem";
     if (std::string(typeid(item).name()).find("MICheckForUpdate") != std::string::npos)
@@ -87,7 +91,7 @@ const std::vector<std::string> kGolden = {
     "2 SpellingCheckSpellingasYouType|Check Spelling as You Type||",
     "1 EditPreferences|Preferences...|Cmd+,|PrefsMenuItem",
     "1 UntitledItem01|-||",
-    "1 EditSpecialCharacters|Special Characters...|Cmd+Option+T|",
+    "1 EditSpecialCharacters|Special Characters...|Cmd+Option+T|CharacterPaletteMenuItem",
     "0 ViewMenu|View||",
     "1 ViewShowYourRanking|Show Your Ranking||",
     "1 ViewShowAllResults|Show All Results||",
@@ -100,7 +104,7 @@ const std::vector<std::string> kGolden = {
     "1 ViewSortKeywordsAlphabetically|Sort Keywords Alphabetically||",
     "1 ViewShowDomainDetails|Show Domain Details|Cmd+D|",
     "1 UntitledSeparator14|-||",
-    "1 ViewShowHideToolbar|Show/HideToolbar||",
+    "1 ViewShowHideToolbar|Show/HideToolbar||ShowToolbarMenuItem",
     "0 ReportsMenu|Reports||",
     "1 ReportsCreateReport|Create Report...||",
     "1 UntitledSeparator4|-||",

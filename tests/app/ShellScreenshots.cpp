@@ -1,16 +1,21 @@
 // Test-only tool: saves pictures of the shell's windows (the preferences
 // window's four pages, the issue report) into the folder given as argument.
 #include "app/MenuBar1.h"
+#include "app/MenuItemAccessors.h"
+#include "controls/SelectableToolbarItem.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/GuiApplication.h"
+#include "framework/gui/MenuBarView.h"
+#include "framework/gui/MenuDispatcher.h"
 #include "framework/gui/Toolbar.h"
 #include "preferences/GraphColors.h"
 #include "preferences/WNDPreferences.h"
 #include "support/WNDReportIssue.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -29,13 +34,22 @@ int main(int argc, char** argv) {
     auto* prefs = WNDPreferences::Instance();
     prefs->Show();
     save(prefs, "prefs-general");
-    prefs->SetSelected(prefs->TbIcal1);
+    prefs->TbIcal1->SetSelected();
     save(prefs, "prefs-connections");
-    prefs->SetSelected(prefs->TBlColors);
+    prefs->TBlColors->SetSelected();
     prefs->LSTColors->Selected(1, true);
     save(prefs, "prefs-colors");
-    prefs->SetSelected(prefs->TBLCompanyDetails);
+    prefs->TBLCompanyDetails->SetSelected();
     save(prefs, "prefs-company");
+    // The Window menu with the preferences window open and in front.
+    fw::MenuDispatcher::RunEnablePass();
+    QMenu menu;
+    fw::MenuBarView::Fill(&menu, WindowMenu().get(), false);
+    menu.popup(QPoint(0, 0));
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    menu.grab().save(out + "/window-menu.png");
+    menu.hide();
     prefs->Close();
 
     auto* report = fw::Window::New<WNDReportIssue>();

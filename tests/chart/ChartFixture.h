@@ -70,12 +70,14 @@ public:
     // The standard layout of the four outer axes along the plot region.
     void PlaceAxes() {
         const chart::cGraphObject& r = *chart->GraphRegion;
-        chart->Xaxis->Position(r.Left, r.Top + r.Height, r.Width, 26);
-        chart->Xaxis->AXISLabelText->Move(r.Left + r.Width / 2, r.Top + r.Height + 22);
+        const fw::Int64 left = r.Left, top = r.Top, width = r.Width, height = r.Height;
+        auto sat = [](fw::Int64 v) { return fw::ToInteger(static_cast<fw::Double>(v)); };
+        chart->Xaxis->Position(r.Left, sat(top + height), r.Width, 26);
+        chart->Xaxis->AXISLabelText->Move(sat(left + width / 2), sat(top + height + 22));
         chart->Yaxis->Position(r.Left, r.Top, 1, r.Height);
-        chart->Yaxis->AXISLabelText->Move(r.Left - 40, r.Top + r.Height / 2);
-        chart->X2Axis->Position(r.Left + 1, r.Top, r.Width, 1);
-        chart->Y2axis->Position(r.Left + r.Width, r.Top, 1, r.Height);
+        chart->Yaxis->AXISLabelText->Move(sat(left - 40), sat(top + height / 2));
+        chart->X2Axis->Position(sat(left + 1), r.Top, r.Width, 1);
+        chart->Y2axis->Position(sat(left + width), r.Top, 1, r.Height);
     }
 
     fw::Ref<chart::cCurve> AddCurve(const fw::String& name, fw::Color colour) {

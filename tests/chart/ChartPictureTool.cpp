@@ -81,7 +81,8 @@ int main(int argc, char** argv) {
         polar->CurveType = f.chart->k2DPolar;
         polar->FillAreaUnderCurve = true;
         polar->ShowPolarAxis = true;
-        for (int i = 0; i <= 12; ++i) polar->AddNode(ChartFixture::DatedNode(i * 30, 5 + 4 * std::sin(i)));
+        for (int i = 0; i <= 12; ++i)
+            polar->AddNode(ChartFixture::DatedNode(i * 30, 5 + 4 * std::sin(i)));
         f.chart->ShowHorizontalGrid = f.chart->ShowVerticalGrid = true;
         f.chart->Xaxis->Visible = f.chart->Yaxis->Visible = false;
         f.Sync();

@@ -279,6 +279,11 @@ TEST(PolygonLines, WorkingLines) {
     EXPECT_NEAR(p.Line(1, 2), -5, 1e-9);
     EXPECT_NEAR(p.Line(1, 4), -5, 1e-9);
     EXPECT_THROW(p.ShiftLine(3, 1), fw::OutOfBoundsException);
+    // A line of length zero has no direction: it stays where it is.
+    load(4, 4, 4, 4, 0, 0, 0, 0);
+    p.ShiftLine(1, 5);
+    EXPECT_EQ(p.Line(1, 1), 4);
+    EXPECT_EQ(p.Line(1, 4), 4);
 }
 
 TEST(PolygonLines, Carve) {

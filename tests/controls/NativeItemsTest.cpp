@@ -14,6 +14,7 @@
 #include "framework/gui/Toolbar.h"
 #include "macos/CharacterPicker.h"
 #include "macos/HIToolbox.h"
+#include "pluginkit/WindowTransparencyMBS.h"
 #include "support/BundlePicture.h"
 
 #include <QLineEdit>
@@ -148,8 +149,10 @@ TEST(DragImageTest, OffsetPutsThePointUnderThePointerAndRefusalsAreTold) {
     EXPECT_EQ(drag.HotSpot(), QPoint(10, 5));
 
     std::vector<std::pair<float, float>> offsets;
-    auto previous = macos::SetDragImageSetter(
-        [&](fw::DragItem&, const std::shared_ptr<fw::Picture>&, const macos::HIPoint& o, fw::UInt32 flags) {
+    auto previous =
+        macos::SetDragImageSetter([&](fw::DragItem&, const std::shared_ptr<pluginkit::CGImageMBS>& image,
+                                      const macos::HIPoint& o, fw::UInt32 flags) {
+            EXPECT_EQ(image->Width(), 40);
             offsets.emplace_back(o.x, o.y);
             EXPECT_EQ(flags, 2u);
             return -50;

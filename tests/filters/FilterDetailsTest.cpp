@@ -142,3 +142,22 @@ TEST(FilterDetailsTest, GraphSectionFromASavedAnalysis) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FilterDetailsTest, HandEditedElementsReadWithoutFailing) {
+    // Bad Base64 decodes to something without throwing; the record stays usable.
+    auto bad = Read("<FilterDetails><where>!!not base64@@</where><name>Y</name></FilterDetails>");
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->Columns.str(), "");
+    // FontColor: no colour element or an empty one: black.
+    for (const char* color : {"<FontColor>x</FontColor>", "<FontColor><color/></FontColor>"}) {
+        auto f = Read(std::string("<FilterDetails><Font>Courier</Font>") + color + "</FilterDetails>");
+        EXPECT_EQ(f->FontColor, fw::Color(0x000000)) << color;
+        EXPECT_EQ(f->Font.str(), "Courier") << color;
+    }
+    auto red = Read("<FilterDetails><fontcolor><color>255,0,0</color></fontcolor></FilterDetails>");
+    EXPECT_EQ(red->FontColor, fw::Color(0xFF0000));
+}
+
+} // namespace

@@ -193,6 +193,22 @@ TEST(PDFDocumentWriterTest, FailuresReachTheListenerOnceAndReleaseEverything) {
     EXPECT_EQ(PDFUtil::FontCacheCount(), 0);
 }
 
+TEST(PDFDocumentWriterTest, OutputPastTheOffsetLimitFailsTheWrite) {
+    class SmallWriter : public PDFDocumentWriter {
+    public:
+        SmallWriter() { mMaxFileSize = 200; }
+    };
+    SmallWriter writer;
+    writer.SourceDocument = fw::New<PDFDocument>();
+    RecordingListener listener;
+    fw::String text("unchanged");
+    EXPECT_FALSE(writer.WriteToString(text, &listener));
+    EXPECT_EQ(text.str(), "unchanged");
+    ASSERT_EQ(listener.errors.size(), 1u);
+    EXPECT_EQ(listener.errors[0],
+              (std::pair<int, std::string>{12, "The PDF file would be larger than 200 bytes."}));
+}
+
 TEST(PDFDocumentWriterTest, FilesAreReplacedOnlyByACompleteWrite) {
     FontFinderGuard fonts;
     QTemporaryDir dir;

@@ -240,6 +240,22 @@ TEST(PDFFontTest, ObjectsOfEachKindInTheirOrder) {
     }
 }
 
+TEST(PDFFontTest, TwoLongNamesOfOneFaceGetDistinctResourceNames) {
+    FontFinderGuard fonts(
+        FontFinderGuard::Faces{{"Rank Test", "RankTest-Regular.ttf"}, {"Helvetica", "RankTest-Regular.ttf"}});
+    FontCacheReset reset;
+    PDFUtil::ClearFontCache();
+    PDFObjectList objects;
+    PDFFontDictionary page;
+    auto a = PDFUtil::CreateOrGetFont(page, objects, "Rank Test", false, false, false);
+    auto b = PDFUtil::CreateOrGetFont(page, objects, "Helvetica", false, false, false);
+    EXPECT_EQ(a->PostScriptName().str(), "RankTest-Regular");
+    EXPECT_EQ(b->PostScriptName().str(), "RankTest-Regular_2");
+    EXPECT_NE(b->_GetPDFCode(0).str().find("/BaseFont /RankTest-Regular /Encoding"), std::string::npos);
+    for (auto& o : objects)
+        o->_ClearReferences();
+}
+
 TEST(PDFFontTest, CompanionTexts) {
     FontFinderGuard fonts;
     FontCacheReset reset;

@@ -126,4 +126,23 @@ TEST(PDFWholeFileTest, ReadersAcceptTheFileAndDrawItsInk) {
     EXPECT_GT(ink, 20);
 }
 
+TEST(PDFWholeFileTest, FontsNotEmbeddedAreReadableToo) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/plain.pdf";
+    auto doc = fw::New<PDFDocument>();
+    auto page = fw::New<PDFPage>(612, 792, 0, 0, 20, 0);
+    page->Append(fw::New<StubContent>("Simple Caf\xC3\xA9 (TrueType)", "Arial"));
+    page->Append(fw::New<StubContent>("1 0 0 1 0 -100 cm\n"));
+    page->Append(fw::New<StubContent>("Standard font", "Helvetica"));
+    doc->AppendPage(page);
+    ASSERT_TRUE(doc->SavePDF(fw::FolderItem(fw::String(path.toStdString()))));
+    const ToolRun check = Tool("qpdf", {"--check", path});
+    EXPECT_EQ(check.exitCode, 0) << check.out;
+    const ToolRun text = Tool("pdftotext", {path, "-"});
+    EXPECT_NE(text.out.find("Simple Caf\xC3\xA9 (TrueType)"), std::string::npos) << text.out;
+    const ToolRun fonts = Tool("pdffonts", {path});
+    EXPECT_NE(fonts.out.find("TrueType          WinAnsi          no"), std::string::npos) << fonts.out;
+    EXPECT_NE(fonts.out.find("Type 1            WinAnsi          no"), std::string::npos) << fonts.out;
+}
+
 } // namespace

@@ -2,7 +2,11 @@
 // store, the clamps of the numeric fields, what each change and closing
 // stores, the colour list and the pages.
 #include "preferences/WNDPreferences.h"
+#include "controls/AddRemoveButtons.h"
 #include "controls/AquaButton.h"
+#include "controls/EnhancedCheckbox.h"
+#include "controls/EnhancedPopup.h"
+#include "controls/SelectableToolbarItem.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
@@ -186,10 +190,10 @@ TEST_F(WNDPreferencesTest, ColourListEditsThePalette) {
     auto* w = Open();
     auto* list = w->LSTColors;
     auto& palette = MGlobals::GraphColors();
-    EXPECT_FALSE(w->RemoveButton->Enabled());
+    EXPECT_FALSE(w->AddRemoveButtons1->RemoveEnabled());
     EXPECT_FALSE(w->ABSelectColor->isEnabled());
 
-    w->AddButton->Push();
+    w->AddRemoveButtons1->PushAdd();
     EXPECT_EQ(list->ListCount(), 14);
     EXPECT_EQ(palette.Count(), 14);
     EXPECT_EQ(list->SelCount(), 0);
@@ -198,9 +202,9 @@ TEST_F(WNDPreferencesTest, ColourListEditsThePalette) {
     // Two rows selected: remove does nothing, Select Color edits the first only.
     list->Selected(2, true);
     list->Selected(4, true);
-    EXPECT_TRUE(w->RemoveButton->Enabled());
+    EXPECT_TRUE(w->AddRemoveButtons1->RemoveEnabled());
     EXPECT_TRUE(w->ABSelectColor->isEnabled());
-    w->RemoveButton->Push();
+    w->AddRemoveButtons1->PushRemove();
     EXPECT_EQ(palette.Count(), 14);
     const fw::Color fourth = palette[4];
     QObject context;
@@ -221,10 +225,10 @@ TEST_F(WNDPreferencesTest, ColourListEditsThePalette) {
         for (fw::Integer r = 0; r < list->ListCount(); ++r)
             list->Selected(r, false);
         list->Selected(0, true);
-        w->RemoveButton->Push();
+        w->AddRemoveButtons1->PushRemove();
     }
     EXPECT_EQ(palette.Count(), 0);
-    EXPECT_FALSE(w->RemoveButton->Enabled());
+    EXPECT_FALSE(w->AddRemoveButtons1->RemoveEnabled());
     EXPECT_FALSE(w->ABSelectColor->isEnabled());
     w->Close();
     auto colors = fw::RefCast<TransportableArray>(Preferences::ObjectValue("Graph_Colors"));
@@ -235,15 +239,15 @@ TEST_F(WNDPreferencesTest, ColourListEditsThePalette) {
 TEST_F(WNDPreferencesTest, PagesSetTheHeightAndTheCompanyPageCanBeAskedFor) {
     auto* w = Open();
     const int left = w->Left(), top = w->Top();
-    w->SetSelected(w->TbIcal1);
+    w->TbIcal1->SetSelected();
     EXPECT_EQ(w->PagePanel1->Value(), 1);
     EXPECT_EQ(w->Height(), WNDPreferences::kConnectionsHeight);
     EXPECT_EQ(w->Left(), left);
     EXPECT_EQ(w->Top(), top);
-    w->SetSelected(w->TbIcal);
+    w->TbIcal->SetSelected();
     EXPECT_EQ(w->Height(), WNDPreferences::kGeneralHeight);
     // The report appearance dialog's way in: the open window switches page.
-    WNDPreferences::Instance()->SetSelected(WNDPreferences::Instance()->TBLCompanyDetails);
+    WNDPreferences::Instance()->TBLCompanyDetails->SetSelected();
     EXPECT_EQ(WNDPreferences::Instance(), w);
     EXPECT_EQ(w->PagePanel1->Value(), 3);
     EXPECT_EQ(w->Height(), WNDPreferences::kCompanyDetailsHeight);

@@ -2,6 +2,7 @@
 // "E-mail Report" (and nothing on Cancel), Quit, encodeURL and the trail's
 // secrets.
 #include "../app/UrlCatcher.h"
+#include "controls/LinkText.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/PushButton.h"
@@ -163,6 +164,12 @@ TEST_F(ReportIssueTest, EmailHandsOneURLAndCancelNothing) {
     EXPECT_TRUE(body.contains(QString::fromUtf8("Message: bad ünïcødé\r")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(fw::Window::WindowCount(), 0);
+}
+
+TEST_F(ReportIssueTest, LinkLeadsToTheTroubleshootingPage) {
+    auto* w = fw::Window::New<WNDReportIssue>();
+    EXPECT_EQ(w->StaticText3->sURL.str(), "https://www.brannic.example/techsupport.php");
+    w->Close();
 }
 
 TEST_F(ReportIssueTest, QuitAsksTheApplicationToQuit) {

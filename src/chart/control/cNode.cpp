@@ -1,5 +1,6 @@
 #include "chart/control/cNode.h"
 
+#include "chart/geometry/PixelMath.h"
 #include "chart/geometry/goPolygon.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
@@ -108,8 +109,8 @@ void cNode::Constructor(const String& text, Double x, Double y, Integer width, I
         thePolygon = polygon;
         if (polygon) {
             polygon->Resize(width, height);
-            Height = polygon->BottomEdge() - polygon->TopEdge();
-            Width = polygon->RightEdge() - polygon->LeftEdge();
+            Height = WrapSub(polygon->BottomEdge(), polygon->TopEdge());
+            Width = WrapSub(polygon->RightEdge(), polygon->LeftEdge());
         }
         ShowErrorBars = false;
         XErrorLowerLimit = XErrorUpperLimit = YErrorLowerLimit = YErrorUpperLimit = 0;

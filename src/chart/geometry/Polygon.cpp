@@ -249,6 +249,7 @@ void Polygon::ShiftLine(Integer line, Integer distance) {
     Double& ex = Line(line, 3);
     Double& ey = Line(line, 4);
     const Double dx = ex - sx, dy = ey - sy;
+    if (dx == 0 && dy == 0) return; // no direction to move across
     const Double angle = std::acos(dx / std::sqrt(dx * dx + dy * dy)) - 1.570796326795;
     Double mx = std::cos(angle) * distance;
     if (dy < 0) mx = -mx;

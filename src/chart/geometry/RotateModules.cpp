@@ -1,5 +1,6 @@
 #include "chart/geometry/RotateModules.h"
 
+#include "chart/geometry/PixelMath.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
 #include "framework/gui/Graphics.h"
@@ -59,8 +60,9 @@ Ref<Picture> RotateString(const fw::String& text, Integer scale, Integer degrees
         Ref<fw::Graphics> rg = r->Graphics();
         rg->ForeColor(background);
         rg->FillRect(0, 0, r->Width(), r->Height());
-        rg->PenWidth(scale * scale);
-        rg->PenHeight(scale * scale);
+        const Integer pen = chart::Sat(static_cast<fw::Int64>(scale) * scale);
+        rg->PenWidth(pen);
+        rg->PenHeight(pen);
         rg->ForeColor(textColour);
 
         std::vector<Integer> runs;
@@ -68,7 +70,8 @@ Ref<Picture> RotateString(const fw::String& text, Integer scale, Integer degrees
         const Color white = fw::RGB(255, 255, 255);
         auto addRun = [&](Integer x, Integer top, Integer bottom) {
             if (runs.size() + 4 > kRunListSize) throw fw::OutOfBoundsException("Too many runs");
-            runs.insert(runs.end(), {scale * x, scale * top, scale * x, scale * bottom});
+            auto scaled = [scale](Integer v) { return chart::Sat(static_cast<fw::Int64>(scale) * v); };
+            runs.insert(runs.end(), {scaled(x), scaled(top), scaled(x), scaled(bottom)});
         };
         for (Integer x = 0; x < w0; ++x) {
             Integer start = -1;

@@ -2,6 +2,7 @@
 // slices cached as node polygons until the next synchronisation.
 #include "chart/control/cNode.h"
 #include "chart/control/cRedarEda.h"
+#include "chart/geometry/PixelMath.h"
 #include "chart/geometry/goPolygon.h"
 #include "chart/series/cCurve.h"
 #include "framework/core/Numbers.h"
@@ -117,7 +118,7 @@ void cCurve::DrawPie(fw::Graphics* g) {
 
     if (PieDrawOutlineCircle) {
         g->ForeColor(goForeColor);
-        g->DrawOval(cx - radius, cy - radius, size, size);
+        g->DrawOval(Sat(static_cast<Int64>(cx) - radius), Sat(static_cast<Int64>(cy) - radius), size, size);
         g->ForeColor(fw::RGB(0, 0, 0));
     }
     for (Integer i = 1; i <= n; ++i) {

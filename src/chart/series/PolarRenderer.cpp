@@ -74,7 +74,8 @@ void cCurve::DrawPolar(fw::Graphics* g) {
                 const Double f = k / 100.0;
                 g->ForeColor(fw::RGB(236, 236, 236));
                 const Double half = f * diameter / 2;
-                g->DrawOval(ToInteger((cx + 2) - half), ToInteger((cy + 2) - half), ToInteger(f * diameter),
+                g->DrawOval(ToInteger((static_cast<Double>(cx) + 2) - half),
+                            ToInteger((static_cast<Double>(cy) + 2) - half), ToInteger(f * diameter),
                             ToInteger(f * diameter));
                 g->ForeColor(goForeColor);
             }

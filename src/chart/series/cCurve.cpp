@@ -4,6 +4,7 @@
 #include "chart/control/cNode.h"
 #include "chart/control/cRedarEda.h"
 #include "chart/control/cText.h"
+#include "chart/geometry/PixelMath.h"
 #include "chart/geometry/RotateModules.h"
 #include "chart/geometry/goPolygon.h"
 #include "framework/core/MessageDialog.h"
@@ -193,8 +194,8 @@ void cCurve::ChangeSizeAllNodes(Integer width, Integer height) {
             cNode& node = *Node(i);
             if (node.thePolygon) {
                 node.thePolygon->Resize(width, height);
-                node.Height = node.thePolygon->BottomEdge() - node.thePolygon->TopEdge();
-                node.Width = node.thePolygon->RightEdge() - node.thePolygon->LeftEdge();
+                node.Height = WrapSub(node.thePolygon->BottomEdge(), node.thePolygon->TopEdge());
+                node.Width = WrapSub(node.thePolygon->RightEdge(), node.thePolygon->LeftEdge());
             } else if (CurveType == chart->k2DColumn) {
                 node.resized(width, node.Height);
             } else if (node.NodePict) {

@@ -13,6 +13,7 @@ Integer MegaListPopup::Show(const std::shared_ptr<MegaListOptions>& options) {
     return mSelection;
 }
 
+// The choice is recorded here and goes no further.
 void MegaListPopup::Event_Action(const String& item) {
     if (mOptions)
         for (Integer i = mOptions->Options.Ubound(); i >= 0; --i)
@@ -20,5 +21,4 @@ void MegaListPopup::Event_Action(const String& item) {
                 mSelection = i;
                 break;
             }
-    ContextualMenu::Event_Action(item);
 }

@@ -124,8 +124,11 @@ fw::Boolean PDFDocumentWriter::WriteDocument(fw::Writeable* output, PDFWriteEven
         for (fw::Integer i = 0; i <= last; ++i) {
             const fw::String text = objects(i)->_GetPDFCode(static_cast<fw::Integer>(written));
             written += static_cast<fw::Int64>(text.size());
-            if (written > kMaxFileSize) {
-                throw PDFDocumentException("The PDF file would be larger than 2147483647 bytes.", 12);
+            if (written > mMaxFileSize) {
+                throw PDFDocumentException("The PDF file would be larger than " +
+                                               PDFUtil::FStr(static_cast<fw::Double>(mMaxFileSize), 0) +
+                                               " bytes.",
+                                           12);
             }
             output->Write(text);
             if (output->WriteError()) break;

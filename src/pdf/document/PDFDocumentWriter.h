@@ -26,10 +26,11 @@ public:
     // On True, text holds the whole file (declared UTF-8); else it is unchanged.
     virtual fw::Boolean WriteToString(fw::String& text, PDFWriteEventListener* listener);
 
-    // The largest file the writer makes: offsets are 32-bit.
-    static constexpr fw::Int64 kMaxFileSize = 0x7FFFFFFF;
-
 protected:
+    // The largest file the writer makes: offsets are 32-bit. Output past it
+    // fails the write with code 12.
+    fw::Int64 mMaxFileSize = 0x7FFFFFFF;
+
     virtual PDFObjectList CreateObjectArray();
     virtual void DeleteObjectArray(const PDFObjectList& objects);
 };

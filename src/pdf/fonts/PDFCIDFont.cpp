@@ -128,7 +128,7 @@ fw::String PDFCIDFont::_GetPDFCode(fw::Integer byteOffset) {
     std::string out;
     PDFUtil::AppendFStr(out, mObjectIndex, 3);
     out += " 0 obj << /Type /Font /Subtype /CIDFontType2 /BaseFont /";
-    out += font->PostScriptName().str();
+    out += font->BaseFontName().str();
     out += " /CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> /FontDescriptor ";
     PDFUtil::AppendFStr(out, FontDescriptor->_GetObjectIndex(), 3);
     out += " 0 R /CIDToGIDMap /Identity /DW ";

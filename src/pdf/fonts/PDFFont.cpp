@@ -51,8 +51,13 @@ fw::Boolean PDFFont::Matches(const fw::Ref<PDFFont>& other) const {
     return other && mFontName == other->mFontName && mBold == other->mBold && mItalic == other->mItalic;
 }
 
-fw::String PDFFont::PostScriptName() const {
+fw::String PDFFont::BaseFontName() const {
     return PDFUtil::EscapePDFName(mPostScriptFontName);
+}
+
+fw::String PDFFont::PostScriptName() const {
+    if (mResourceSuffix < 2) return BaseFontName();
+    return BaseFontName() + "_" + PDFUtil::FStr(mResourceSuffix, 0);
 }
 
 fw::Boolean PDFFont::IsStandardFont() const {
@@ -199,7 +204,7 @@ fw::String PDFFont::_GetPDFCode(fw::Integer byteOffset) {
     std::string out;
     PDFUtil::AppendFStr(out, mObjectIndex, 3);
     out += " 0 obj << /Type /Font ";
-    const std::string name = PostScriptName().str();
+    const std::string name = BaseFontName().str();
     if (ShouldEmbed) {
         out += "/Subtype /Type0 /BaseFont /" + name + " /Encoding /Identity-H /DescendantFonts [ ";
         PDFUtil::AppendFStr(out, CIDFont->_GetObjectIndex(), 3);

@@ -32,9 +32,18 @@ public:
     fw::Boolean Italic() const { return mItalic; }
     // Same family (case ignored) and flags.
     fw::Boolean Matches(const fw::Ref<PDFFont>& other) const;
-    // The PostScript name as a PDF name is written (bytes outside the regular
-    // characters as #xx); ordinary names are unchanged.
+    // The name the page resources list the font under and text selects it by
+    // in "Tf": the PostScript name as a PDF name is written (bytes outside
+    // the regular characters as #xx), with "_2", "_3"... when another font of
+    // the same document has that PostScript name (two long names served by
+    // one face, such as "Arial" and "Helvetica").
     fw::String PostScriptName() const;
+    // The PostScript name as written after /BaseFont and /FontName.
+    fw::String BaseFontName() const;
+    // The face's PostScript name as read from its "name" table.
+    const fw::String& FacePostScriptName() const { return mPostScriptFontName; }
+    // Makes the resource name distinct from the ones of a document's other fonts.
+    void ResourceSuffix(fw::Integer n) { mResourceSuffix = n; }
 
     fw::String _GetPDFCode(fw::Integer byteOffset) override;
     void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumentInfoForPDFPage>& info) override;
@@ -84,6 +93,7 @@ protected:
 private:
     fw::Ref<PDFCIDFont> Companion() const;
     std::exception_ptr mLoadFailure;
+    fw::Integer mResourceSuffix = 0;
     fw::Double mLatinWidths[256] = {};
     bool mLatinKnown[256] = {};
 };

@@ -36,7 +36,7 @@ fw::String PDFFontDescriptor::_GetPDFCode(fw::Integer byteOffset) {
     auto num = [&out](fw::Double v, fw::Integer decimals) { PDFUtil::AppendFStr(out, v, decimals); };
     num(mObjectIndex, 3);
     out += " 0 obj << /Type /FontDescriptor /FontName /";
-    out += font->PostScriptName().str();
+    out += font->BaseFontName().str();
     out += " /Flags 4 /FontBBox [ ";
     num(m.MinLeftSideBearing, 0);
     out += ' ';

@@ -140,6 +140,13 @@ fw::Ref<PDFFont> CreateOrGetCachedFont(const fw::Ref<PDFFont>& font, const fw::S
     }
     cache.emplace(longName.str(), font);
     font->LoadFontData();
+    // Two long names served by one face get distinct resource names.
+    fw::Integer same = 0;
+    for (const auto& [name, other] : cache) {
+        if (other.get() != font.get() && other->FacePostScriptName().ExactEquals(font->FacePostScriptName()))
+            ++same;
+    }
+    if (same > 0) font->ResourceSuffix(same + 1);
     return font;
 }
 
