@@ -153,6 +153,10 @@ fw::Ref<PDFFont> CreateOrGetCachedFont(const fw::Ref<PDFFont>& font, const fw::S
 fw::Ref<PDFFont> CreateOrGetFont(PDFFontDictionary& fonts, const PDFObjectList& objects,
                                  const fw::String& familyName, fw::Boolean bold, fw::Boolean italic,
                                  fw::Boolean embed) {
+    // A face only ever loses a flag it lacks, so a page font stored under the
+    // request's own long name is the one the request resolves to; finding it
+    // first spares a face look-up per text on the page.
+    if (fw::Ref<PDFFont> onPage = fonts.Lookup(GenerateLongFontName(familyName, bold, italic))) return onPage;
     auto requested = fw::New<PDFFont>(familyName, bold, italic);
     const fw::String longName =
         GenerateLongFontName(requested->FontName(), requested->Bold(), requested->Italic());
