@@ -58,7 +58,9 @@ PDFText::~PDFText() = default;
 
 void PDFText::VerifyFont() {
     const bool adopt = !mFont;
-    if (mFont && mFont->FontName() == Font && mFont->Bold() == Bold && mFont->Italic() == Italic) return;
+    if (mFont && mFont->Bold() == Bold && mFont->Italic() == Italic &&
+        (mFont->FontName().ExactEquals(Font) || mFont->FontName() == Font))
+        return;
     mFont = nullptr;
     auto font = fw::New<PDFFont>(Font, Bold, Italic);
     mFont = PDFUtil::CreateOrGetCachedFont(
@@ -80,7 +82,10 @@ fw::Double PDFText::Descent() {
 }
 
 fw::Double PDFText::LineHeight() {
-    return Ascent() + Descent();
+    VerifyFont();
+    const PDFFontMetrics& m = *mFont->GetFontMetrics();
+    // The sum Ascent() + Descent() gives, in the same steps.
+    return Size * (m.Ascent * 0.001) + -(Size * (m.Descent * 0.001));
 }
 
 fw::Double PDFText::GetStringWidth(const fw::String& s, fw::Double scale) {
