@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace {
 
 using pdftest::FontFinderGuard;
@@ -95,6 +100,33 @@ TEST(PDFFontTest, WidthsNamesAndMetrics) {
     auto noOS2 = Loaded("Rank NoOS2");
     EXPECT_FLOAT_EQ(noOS2->GetFontMetrics()->StrikeoutThickness, 37.5f);
     EXPECT_FLOAT_EQ(noOS2->GetFontMetrics()->StrikeoutPosition, 240);
+}
+
+TEST(PDFFontTest, InstalledFaceIsParsedOncePerVersionOfItsFile) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("pdf-face-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path face = dir / "Face.ttf";
+    fs::copy_file(pdftest::FontFixture("RankTest-Regular.ttf"), face, fs::copy_options::overwrite_existing);
+    FontFinderGuard fonts(FontFinderGuard::Faces{{"Face", face.string()}});
+
+    // Two documents' fonts share the parsed tables of one unchanged file.
+    auto first = Loaded("Face");
+    auto second = Loaded("Face");
+    EXPECT_EQ(first->GetTable("glyf").get(), second->GetTable("glyf").get());
+    EXPECT_EQ(second->FacePostScriptName().str(), "RankTest-Regular");
+
+    // A file replaced in place is read again.
+    const auto stamp = fs::last_write_time(face);
+    fs::copy_file(pdftest::FontFixture("RankTest-Bold.ttf"), face, fs::copy_options::overwrite_existing);
+    fs::last_write_time(face, stamp + std::chrono::seconds(2));
+    auto replaced = Loaded("Face");
+    EXPECT_EQ(replaced->FacePostScriptName().str(), "RankTest-Bold");
+    EXPECT_NE(replaced->GetTable("glyf").get(), first->GetTable("glyf").get());
+
+    // A face gone from disk fails as before instead of being served from memory.
+    fs::remove_all(dir);
+    EXPECT_THROW(Loaded("Face"), PDFDocumentException);
 }
 
 TEST(PDFFontTest, MacRomanTableIsAskedWithMacRomanCodes) {

@@ -48,6 +48,9 @@ TEST(PDFUtilFormat, FStrTable) {
         {-inf, 3, "0"},
         {1e20, 3, "100000000000000000000"},
         {-2147483648.0, 3, "-2147483648"},
+        {-999999999999.0, 10, "-999999999999"},
+        {1e12, 3, "1000000000000"},
+        {4503599627370497.0, 0, "4503599627370497"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PDFUtil::FStr(c.x, c.decimals).str(), c.text) << c.x << " with " << c.decimals;

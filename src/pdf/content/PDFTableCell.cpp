@@ -19,14 +19,23 @@ fw::Boolean PDFTableCell::SubOverrideGetPDFCode(const PDFXObjectList& xobjects, 
         code = fw::String();
         return true;
     }
-    code = state->Push() + " ";
-    code += PDFUtil::GetTransformCode(fw::New<PDFVector>(mCellLeft, 0.0), pageHeight, 0, nullptr, nullptr,
-                                      nullptr, nullptr);
-    code += "0 0 " + PDFUtil::FStr(mWidth, 3) + " " + PDFUtil::FStr(-mHeight, 3) + " re W n" + PDFUtil::kLF();
+    // One buffer per cell: a report's tables hold thousands of cells.
+    std::string out = state->Push().str();
+    out += ' ';
+    out += PDFUtil::GetTransformCode(fw::New<PDFVector>(mCellLeft, 0.0), pageHeight, 0, nullptr, nullptr,
+                                     nullptr, nullptr)
+               .str();
+    out += "0 0 ";
+    PDFUtil::AppendFStr(out, mWidth, 3);
+    out += ' ';
+    PDFUtil::AppendFStr(out, -mHeight, 3);
+    out += " re W n\n";
     for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        code += mContents(i)->_GetPDFCode(xobjects, pageHeight, state);
+        out += mContents(i)->_GetPDFCode(xobjects, pageHeight, state).str();
         fw::Thread::YieldToNext();
     }
-    code += state->Pop() + PDFUtil::kLF();
+    out += state->Pop().str();
+    out += '\n';
+    code = fw::String(std::move(out));
     return true;
 }

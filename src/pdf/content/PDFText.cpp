@@ -58,7 +58,9 @@ PDFText::~PDFText() = default;
 
 void PDFText::VerifyFont() {
     const bool adopt = !mFont;
-    if (mFont && mFont->FontName() == Font && mFont->Bold() == Bold && mFont->Italic() == Italic) return;
+    if (mFont && mFont->Bold() == Bold && mFont->Italic() == Italic &&
+        (mFont->FontName().ExactEquals(Font) || mFont->FontName() == Font))
+        return;
     mFont = nullptr;
     auto font = fw::New<PDFFont>(Font, Bold, Italic);
     mFont = PDFUtil::CreateOrGetCachedFont(
@@ -80,7 +82,10 @@ fw::Double PDFText::Descent() {
 }
 
 fw::Double PDFText::LineHeight() {
-    return Ascent() + Descent();
+    VerifyFont();
+    const PDFFontMetrics& m = *mFont->GetFontMetrics();
+    // The sum Ascent() + Descent() gives, in the same steps.
+    return Size * (m.Ascent * 0.001) + -(Size * (m.Descent * 0.001));
 }
 
 fw::Double PDFText::GetStringWidth(const fw::String& s, fw::Double scale) {
@@ -209,32 +214,50 @@ fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double 
     else
         return fw::String();
 
-    const fw::String& lf = PDFUtil::kLF();
-    fw::String code = state->Push() + lf;
+    // Built in one buffer: a table writes one text per cell.
+    std::string code = state->Push().str();
+    code += '\n';
     fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
     fw::Ref<PDFVector> pivotOfScale = ScalePivot();
     code += PDFUtil::GetTransformCode(fw::New<PDFVector>(Left, Top), pageHeight, mRotation, pivotOfRotation,
-                                      mScale, pivotOfScale, nullptr);
-    code += lf;
+                                      mScale, pivotOfScale, nullptr)
+                .str();
+    code += '\n';
     const fw::Double lineHeight = LineHeight();
     if (Clip && Width > 0) {
         const fw::Double h = LineSpacing * (static_cast<fw::Double>(mCachedWrappedLines.size()) * lineHeight);
-        code += "0 " + PDFUtil::FStr(Ascent(), 3) + " " + PDFUtil::FStr(Width, 3) + " " +
-                PDFUtil::FStr(-h, 3) + " re W n" + lf;
+        code += "0 ";
+        PDFUtil::AppendFStr(code, Ascent(), 3);
+        code += ' ';
+        PDFUtil::AppendFStr(code, Width, 3);
+        code += ' ';
+        PDFUtil::AppendFStr(code, -h, 3);
+        code += " re W n\n";
     }
-    code += "BT" + lf;
-    code += state->Process("/" + mFont->PostScriptName() + " " + PDFUtil::FStr(Size, 3) + " Tf", 6);
-    code += state->Process(PDFUtil::FStr(CharacterSpacing - 1, 3) + " Tc", 7);
-    code += state->Process(PDFUtil::FStr(WordSpacing - 1, 3) + " Tw", 8);
-    code += state->Process(PDFUtil::FStr(LineSpacing * lineHeight, 3) + " TL", 10);
-    code += state->Process(PDFUtil::FStr(mode, 3) + " Tr", 9);
-    code += CommonPDFCode(*state);
-    code += GetTextCode(*state, 0);
-    code += "ET" + lf;
-    code += GetUnderlineCode(*state);
-    code += state->Pop() + lf;
+    code += "BT\n";
+    std::string operands;
+    auto process = [&](fw::Double value, const char* op, fw::Integer key) {
+        PDFUtil::AppendFStr(operands, value, 3);
+        operands += op;
+        code += state->Process(fw::String(std::move(operands)), key).str();
+        operands.clear();
+    };
+    operands += '/';
+    operands += mFont->PostScriptName().str();
+    operands += ' ';
+    process(Size, " Tf", 6);
+    process(CharacterSpacing - 1, " Tc", 7);
+    process(WordSpacing - 1, " Tw", 8);
+    process(LineSpacing * lineHeight, " TL", 10);
+    process(mode, " Tr", 9);
+    code += CommonPDFCode(*state).str();
+    code += GetTextCode(*state, 0).str();
+    code += "ET\n";
+    code += GetUnderlineCode(*state).str();
+    code += state->Pop().str();
+    code += '\n';
     mPreparedForPass = false;
-    return code;
+    return fw::String(std::move(code));
 }
 
 fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
@@ -252,7 +275,10 @@ fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
         code += "1 0 0 1 " + PDFUtil::FStr(offset + previousX, 3).str() + " 0 Tm" + lf.str();
     }
     fw::String first = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[0], mFont);
-    if (!first.empty()) code += first.str() + "Tj" + lf.str();
+    if (!first.empty()) {
+        code += first.str();
+        code += "Tj\n";
+    }
     for (size_t k = 1; k < mCachedWrappedLines.size(); ++k) {
         if (!left) {
             const fw::Double x = LineStart(k);
@@ -261,10 +287,13 @@ fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
             previousX = x;
         }
         fw::String e = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[k], mFont);
-        if (!e.empty())
-            code += e.str() + show + lf.str();
-        else if (left)
-            code += "T*" + lf.str();
+        if (!e.empty()) {
+            code += e.str();
+            code += show;
+            code += '\n';
+        } else if (left) {
+            code += "T*\n";
+        }
     }
     return fw::String(std::move(code));
 }

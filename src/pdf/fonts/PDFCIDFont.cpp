@@ -17,6 +17,8 @@ PDFCIDFont::PDFCIDFont(const fw::Ref<PDFFont>& font) : mFont(font) {
     if (!mDefaultEncodingTable) {
         throw PDFDocumentException("Could not find a usable encoding table for font " + FontName() + ".", 5);
     }
+    for (fw::Integer c = 0; c < 256; ++c)
+        mLatinGlyphs[c] = LookUpGlyphIndex(c);
 }
 
 fw::String PDFCIDFont::FontName() const {
@@ -65,6 +67,11 @@ fw::Ref<PDFTrueTypeCMap> PDFCIDFont::GetCMap() const {
 }
 
 fw::Integer PDFCIDFont::GlyphIndex(fw::Integer code) const {
+    if (code >= 0 && code < 256) return mLatinGlyphs[code];
+    return LookUpGlyphIndex(code);
+}
+
+fw::Integer PDFCIDFont::LookUpGlyphIndex(fw::Integer code) const {
     if (mDefaultEncodingTable->PlatformID == 1) code = PDFUtil::MacRomanCode(code);
     return mDefaultEncodingTable->GetGlyphIndex(code);
 }

@@ -56,4 +56,7 @@ private:
     fw::String FontName() const;
     // Glyphs numberOfHMetrics...numGlyphs-1 (from "maxp"), which share the last advance.
     fw::Integer mGlyphCount = 0;
+    // Glyphs of codes 0-255, looked up once: text is mostly in that range.
+    fw::Integer mLatinGlyphs[256] = {};
+    fw::Integer LookUpGlyphIndex(fw::Integer code) const;
 };

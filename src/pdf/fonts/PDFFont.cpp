@@ -51,13 +51,15 @@ fw::Boolean PDFFont::Matches(const fw::Ref<PDFFont>& other) const {
     return other && mFontName == other->mFontName && mBold == other->mBold && mItalic == other->mItalic;
 }
 
-fw::String PDFFont::BaseFontName() const {
-    return PDFUtil::EscapePDFName(mPostScriptFontName);
+void PDFFont::ResourceSuffix(fw::Integer n) {
+    mResourceSuffix = n;
+    NamesChanged();
 }
 
-fw::String PDFFont::PostScriptName() const {
-    if (mResourceSuffix < 2) return BaseFontName();
-    return BaseFontName() + "_" + PDFUtil::FStr(mResourceSuffix, 0);
+void PDFFont::NamesChanged() {
+    mBaseFontName = PDFUtil::EscapePDFName(mPostScriptFontName);
+    mResourceName =
+        mResourceSuffix < 2 ? mBaseFontName : mBaseFontName + "_" + PDFUtil::FStr(mResourceSuffix, 0);
 }
 
 fw::Boolean PDFFont::IsStandardFont() const {
@@ -161,6 +163,11 @@ void PDFFont::RaiseLoadFailure() const {
 }
 
 void PDFFont::FindPostScriptName() {
+    ReadPostScriptName();
+    NamesChanged();
+}
+
+void PDFFont::ReadPostScriptName() {
     fw::Ref<PDFTrueTypeFontTable> name = GetTable("name");
     fw::MemoryBlock d = name->Data; // a face without a "name" table is refused here
     d.LittleEndian(false);

@@ -37,13 +37,13 @@ public:
     // the regular characters as #xx), with "_2", "_3"... when another font of
     // the same document has that PostScript name (two long names served by
     // one face, such as "Arial" and "Helvetica").
-    fw::String PostScriptName() const;
+    const fw::String& PostScriptName() const { return mResourceName; }
     // The PostScript name as written after /BaseFont and /FontName.
-    fw::String BaseFontName() const;
+    const fw::String& BaseFontName() const { return mBaseFontName; }
     // The face's PostScript name as read from its "name" table.
     const fw::String& FacePostScriptName() const { return mPostScriptFontName; }
     // Makes the resource name distinct from the ones of a document's other fonts.
-    void ResourceSuffix(fw::Integer n) { mResourceSuffix = n; }
+    void ResourceSuffix(fw::Integer n);
 
     fw::String _GetPDFCode(fw::Integer byteOffset) override;
     void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumentInfoForPDFPage>& info) override;
@@ -77,6 +77,7 @@ public:
 protected:
     fw::Boolean IsStandardFont() const;
     void FindPostScriptName();
+    void ReadPostScriptName();
     void FindATSFontHandle();
 
     fw::Boolean mBold = false;
@@ -94,6 +95,10 @@ private:
     fw::Ref<PDFCIDFont> Companion() const;
     std::exception_ptr mLoadFailure;
     fw::Integer mResourceSuffix = 0;
+    // Both written once per text, so kept escaped.
+    fw::String mBaseFontName;
+    fw::String mResourceName;
+    void NamesChanged();
     fw::Double mLatinWidths[256] = {};
     bool mLatinKnown[256] = {};
 };

@@ -12,7 +12,10 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -24,6 +27,57 @@ bool Contains(const fw::String& name, const char* word) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return n.find(word) != std::string::npos;
 }
+
+// A parsed face, shared read-only by every document that uses it: its tables
+// and character map are never changed after parsing.
+struct SharedFace {
+    std::map<std::string, fw::Ref<PDFTrueTypeFontTable>> tables;
+    fw::Ref<PDFTrueTypeCMap> cmap;
+};
+
+// Installed faces read once per process, keyed by path (and, for a resource
+// map, the style chosen in it); an entry is used only while the file keeps
+// the modification time and size it had when read.
+class SharedFaceCache {
+public:
+    struct Stamp {
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    static bool StampOf(const std::string& path, Stamp& stamp) {
+        std::error_code error;
+        stamp.modified = std::filesystem::last_write_time(path, error);
+        if (error) return false;
+        stamp.size = std::filesystem::file_size(path, error);
+        return !error;
+    }
+
+    std::shared_ptr<const SharedFace> Find(const std::string& key, const Stamp& stamp) {
+        std::lock_guard lock(mMutex);
+        auto it = mFaces.find(key);
+        if (it == mFaces.end() || !(it->second.first == stamp)) return nullptr;
+        return it->second.second;
+    }
+
+    void Store(const std::string& key, const Stamp& stamp, std::shared_ptr<const SharedFace> face) {
+        std::lock_guard lock(mMutex);
+        // A handful of faces serve a session; the bound only guards odd uses.
+        if (mFaces.size() >= kMaxFaces && mFaces.find(key) == mFaces.end()) mFaces.clear();
+        mFaces[key] = {stamp, std::move(face)};
+    }
+
+    static SharedFaceCache& Instance() {
+        static SharedFaceCache cache;
+        return cache;
+    }
+
+private:
+    static constexpr size_t kMaxFaces = 32;
+    std::mutex mMutex;
+    std::map<std::string, std::pair<Stamp, std::shared_ptr<const SharedFace>>> mFaces;
+};
 
 } // namespace
 
@@ -48,6 +102,23 @@ void PDFFontFile::ParseFontFile() {
             fw::String("Could not find font file for font ") + kQuote + FontName() + kQuote + ".", 1);
     }
     const fw::String format = DetermineFontFileFormat(file);
+    std::string key = file.NativePath().str();
+    if (format == "DataFork TrueType") {
+        // The face chosen in a resource map depends on the style asked for.
+        fw::Ref<PDFFont> font = mFont.Value();
+        key += '\0';
+        key += font && font->Bold() ? 'b' : '-';
+        key += font && font->Italic() ? 'i' : '-';
+    }
+    SharedFaceCache::Stamp stamp;
+    const bool stamped = SharedFaceCache::StampOf(file.NativePath().str(), stamp);
+    if (stamped) {
+        if (auto face = SharedFaceCache::Instance().Find(key, stamp)) {
+            mFontTables = face->tables;
+            CMap = face->cmap;
+            return;
+        }
+    }
     fw::MemoryBlock data;
     if (format == "DataFork TrueType") {
         data = ReadDatafork_sfnt_file(file);
@@ -60,6 +131,12 @@ void PDFFontFile::ParseFontFile() {
             fw::String("Could not parse font file for font ") + kQuote + FontName() + kQuote + ".", 10);
     }
     ParseFontFileData(data);
+    if (stamped) {
+        auto face = std::make_shared<SharedFace>();
+        face->tables = mFontTables;
+        face->cmap = CMap;
+        SharedFaceCache::Instance().Store(key, stamp, std::move(face));
+    }
 }
 
 fw::String PDFFontFile::DetermineFontFileFormat(const fw::FolderItem& file) const {

@@ -22,6 +22,15 @@ void AppendDigits(std::string& out, fw::UInt64 v) {
 } // namespace
 
 void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
+    // Whole numbers (most operands: sizes, positions, flags) print as they are.
+    if (x > -1e12 && x < 1e12) {
+        const auto whole = static_cast<fw::Int64>(x);
+        if (static_cast<fw::Double>(whole) == x) {
+            if (whole < 0) out.push_back('-');
+            AppendDigits(out, static_cast<fw::UInt64>(whole < 0 ? -whole : whole));
+            return;
+        }
+    }
     if (!std::isfinite(x)) {
         out.push_back('0');
         return;

@@ -70,6 +70,12 @@ const OneByteEncoding& WindowsANSI() {
 // The code points of a text; a byte that is not UTF-8 stands as "?".
 template <class F> void ForEachCodePoint(const std::string& s, F&& f) {
     for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            f(static_cast<fw::Integer>(c));
+            continue;
+        }
         uint32_t cp = fw::utf8::Next(s, i);
         if (cp & fw::utf8::kInvalidFlag) cp = '?';
         f(static_cast<fw::Integer>(cp));
@@ -153,6 +159,10 @@ fw::Ref<PDFFont> CreateOrGetCachedFont(const fw::Ref<PDFFont>& font, const fw::S
 fw::Ref<PDFFont> CreateOrGetFont(PDFFontDictionary& fonts, const PDFObjectList& objects,
                                  const fw::String& familyName, fw::Boolean bold, fw::Boolean italic,
                                  fw::Boolean embed) {
+    // A face only ever loses a flag it lacks, so a page font stored under the
+    // request's own long name is the one the request resolves to; finding it
+    // first spares a face look-up per text on the page.
+    if (fw::Ref<PDFFont> onPage = fonts.Lookup(GenerateLongFontName(familyName, bold, italic))) return onPage;
     auto requested = fw::New<PDFFont>(familyName, bold, italic);
     const fw::String longName =
         GenerateLongFontName(requested->FontName(), requested->Bold(), requested->Italic());
@@ -183,8 +193,9 @@ fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFon
         out.push_back('<');
         ForEachCodePoint(text.str(), [&](fw::Integer cp) {
             const fw::Integer g = cid.GlyphIndex(cp);
-            for (int shift = 12; shift >= 0; shift -= 4)
-                out.push_back(kDigits[(g >> shift) & 0xF]);
+            const char hex[4] = {kDigits[(g >> 12) & 0xF], kDigits[(g >> 8) & 0xF], kDigits[(g >> 4) & 0xF],
+                                 kDigits[g & 0xF]};
+            out.append(hex, 4);
         });
         out.push_back('>');
     } else {

@@ -31,7 +31,21 @@ struct Point {
     fw::Double x, y;
 };
 
-void Translate(std::vector<PDFMatrix>& list, Point p) {
+// At most six steps: two translations and a turn, a translation and a scale,
+// a last translation, the extra scale. Kept on the stack: placements are
+// computed for every text and cell.
+class MatrixList {
+public:
+    template <typename... Args> void emplace_back(Args... args) { mItems[mCount++] = PDFMatrix(args...); }
+    const PDFMatrix* begin() const { return mItems; }
+    const PDFMatrix* end() const { return mItems + mCount; }
+
+private:
+    PDFMatrix mItems[6];
+    size_t mCount = 0;
+};
+
+void Translate(MatrixList& list, Point p) {
     if (p.x != 0 || p.y != 0) list.emplace_back(1, 0, 0, 1, p.x, p.y);
 }
 
@@ -47,8 +61,7 @@ PDFMatrix TransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, f
     if (pointOfRotation) r = {pointOfRotation->X, pageHeight - pointOfRotation->Y};
     if (pointOfScale) c = {pointOfScale->X, pageHeight - pointOfScale->Y};
 
-    std::vector<PDFMatrix> list;
-    list.reserve(6);
+    MatrixList list;
     bool pivoted = false;
     Point pivot{0, 0};
     if (rotate) {
