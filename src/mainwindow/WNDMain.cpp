@@ -3,6 +3,7 @@
 #include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
 #include "database/DBGlobals.h"
+#include "database/RankDB.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "preferences/Preferences.h"
@@ -88,4 +89,10 @@ void WNDMain::AppBroughtToFront() {
     LSTWebSites->LoadURLSFromDB();
     LSTWebSites->Refresh();
     LSTWebSites->ScrollBarVertical(true);
+}
+
+void WNDMain::ShowResults() {
+    if (!dateToSearch.empty() || !DBGlobals::MyDB) return;
+    const fw::Int64 site = LSTWebSites->GetIDForSelectedURL();
+    if (site >= 0) dateToSearch = DBGlobals::MyDB->GetMaxDateForUrl(site);
 }

@@ -18,6 +18,12 @@ public:
     // Reloads the site list when the number of stored sites differs from its rows.
     void AppBroughtToFront();
 
+    // The check whose results show (SQL time stamp); empty: the newest.
+    fw::String dateToSearch;
+    // Settles which check shows: the newest one of the selected site when
+    // dateToSearch is empty.
+    void ShowResults();
+
     cLSTWebSites* LSTWebSites = nullptr;
     // The selected site's keywords, beside the site list.
     cLSTKeywords* LSTKeyWORDS = nullptr;

@@ -1,6 +1,8 @@
 // Not a test: draws the web-site and keyword lists with a few rows, one site
-// selected, and saves the window as a PNG (argument: the file) to look at.
+// selected, and saves the window as a PNG (argument: the file) to look at;
+// a second argument gets the optimisation dialog.
 #include "ListsTestSupport.h"
+#include "mainwindow/WNDOptimizeDatabase.h"
 #include "mainwindow/cLSTKeywords.h"
 #include "mainwindow/cLSTWebSites.h"
 
@@ -45,5 +47,11 @@ int main(int argc, char** argv) {
     liststest::Flush();
     QWidget* top = w->Widget();
     top->grab().save(argc > 1 ? argv[1] : "lists.png");
+    if (argc > 2) { // a second file: the optimisation dialog
+        auto* d = WNDOptimizeDatabase::Instance();
+        d->Show();
+        liststest::Flush();
+        d->Widget()->grab().save(argv[2]);
+    }
     return 0;
 }
