@@ -28,7 +28,7 @@
 #include "support/WNDReportIssue.h"
 #include "support/kCommonStrings.h"
 #include "updates/OnOpenVersionCheck.h"
-#include "updates/WNDUpdateSearchEnginesStandIn.h"
+#include "updates/WNDUpdateSearchEngines.h"
 
 #include <functional>
 

@@ -5,6 +5,7 @@
 #include "updates/WNDCheckNew.h"
 #include "updates/WNDDownloadUpdate.h"
 
+#include "TestCertificates.h"
 #include "checking/CheckTestSupport.h"
 #include "servers/TestHttpServer.h"
 
@@ -373,4 +374,24 @@ TEST_F(VersionCheckResults, MenuAndStartupResults) {
     checktest::Flush();
     EXPECT_FALSE(WNDDownloadUpdate::Peek());
     EXPECT_EQ(Shown().size(), 2u);
+}
+
+TEST_F(DescriptorTest, HttpsIsVerifiedAgainstTrustedAuthorities) {
+    static updatestest::TestCertificates certs;
+    ASSERT_TRUE(certs.Make());
+    certs.Trust();
+
+    TestHttpServer tls;
+    ASSERT_TRUE(tls.StartTls(certs.Cert(), certs.Key()));
+    tls.Serve(UpdateAddress::kVersionDescriptorPath, Descriptor("9.0"));
+    Probe good;
+    EXPECT_EQ(Check(good, tls.Url(UpdateAddress::kVersionDescriptorPath)), 5) << good.ErrorMessage().str();
+
+    TestHttpServer untrusted;
+    ASSERT_TRUE(untrusted.StartTls(certs.OtherCert(), certs.OtherKey()));
+    untrusted.Serve(UpdateAddress::kVersionDescriptorPath, Descriptor("9.0"));
+    Probe bad;
+    EXPECT_EQ(Check(bad, untrusted.Url(UpdateAddress::kVersionDescriptorPath)), 2);
+    EXPECT_EQ(bad.ErrorMessage().str(), "Socket error 101");
+    EXPECT_EQ(untrusted.RequestCount(), 0u);
 }
