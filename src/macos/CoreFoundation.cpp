@@ -1,5 +1,11 @@
 #include "CoreFoundation.h"
 
+#include "FileManager.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 #include <unordered_map>
@@ -11,7 +17,10 @@ namespace {
 struct CFObjectRecord {
     CFTypeKind kind = CFTypeKind::None;
     fw::Integer retainCount = 1;
-    std::string path; // bundle: its folder; URL: the file path
+    std::string path;     // bundle: its folder; URL: the file path
+    std::u16string chars; // string: its UTF-16 units
+    bool isDirectory = false;
+    CFStringRef text = 0; // URL: its string, made on first request
     bool immortal = false;
 };
 
@@ -22,14 +31,20 @@ struct Registry {
     std::string resourcesOverride;
 
     CFTypeRef Add(CFObjectRecord r) {
+        // Handles are not reused while an object holds them.
+        while (next == 0 || objects.count(next))
+            ++next;
         CFTypeRef h = next++;
-        if (next == 0) next = 1;
         objects.emplace(h, std::move(r));
         return h;
     }
     CFObjectRecord* Find(CFTypeRef h) {
         auto it = objects.find(h);
         return it == objects.end() ? nullptr : &it->second;
+    }
+    CFObjectRecord* Find(CFTypeRef h, CFTypeKind kind) {
+        auto* o = Find(h);
+        return o && o->kind == kind ? o : nullptr;
     }
 };
 
@@ -47,7 +62,8 @@ std::filesystem::path ExecutableFolder() {
 
 std::string ResourcesFolderOf(const CFObjectRecord& bundle) {
     Registry& r = Objects();
-    if (!r.resourcesOverride.empty()) return r.resourcesOverride;
+    if (!r.resourcesOverride.empty() && r.mainBundle != 0 && r.Find(r.mainBundle) == &bundle)
+        return r.resourcesOverride;
     std::filesystem::path beside = std::filesystem::path(bundle.path) / "Resources";
     std::filesystem::path installed =
         std::filesystem::path(bundle.path) / ".." / "share" / "rankvane" / "Resources";
@@ -57,7 +73,48 @@ std::string ResourcesFolderOf(const CFObjectRecord& bundle) {
     return beside.string();
 }
 
+CFURLRef NewURL(std::string path, bool isDirectory) {
+    if (path.empty()) return 0;
+    if (path[0] != '/') {
+        std::error_code ec;
+        path = (std::filesystem::current_path(ec) / path).string();
+    }
+    path = std::filesystem::path(path).lexically_normal().string();
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    CFObjectRecord r;
+    r.kind = CFTypeKind::URL;
+    r.path = std::move(path);
+    r.isDirectory = isDirectory;
+    return Objects().Add(std::move(r));
+}
+
+// A resource name or folder is one or more plain path components.
+bool SafeComponent(const std::string& s) {
+    return !s.empty() && s != "." && s != ".." && s.find('/') == std::string::npos &&
+           s.find('\0') == std::string::npos;
+}
+
+std::string TextOf(CFStringRef s) {
+    auto* o = Objects().Find(s, CFTypeKind::String);
+    return o ? FromUTF16(o->chars).str() : std::string();
+}
+
+CFURLRef BundleFolderURL(CFBundleRef bundle, const char* folder) {
+    auto* b = Objects().Find(bundle, CFTypeKind::Bundle);
+    if (!b) return 0;
+    return NewURL(folder ? (std::filesystem::path(b->path) / folder).string() : b->path, true);
+}
+
 } // namespace
+
+std::u16string ToUTF16(const fw::String& text) {
+    QString q = QString::fromUtf8(text.str().data(), static_cast<qsizetype>(text.str().size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(q.utf16()), static_cast<size_t>(q.size()));
+}
+
+fw::String FromUTF16(const std::u16string& units) {
+    return fw::String(QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size())).toStdString());
+}
 
 void CFRetain(CFTypeRef ref) {
     if (auto* o = Objects().Find(ref)) ++o->retainCount;
@@ -68,10 +125,13 @@ void CFRelease(CFTypeRef ref) {
     auto* o = r.Find(ref);
     if (!o) return;
     if (--o->retainCount <= 0) {
-        if (o->immortal)
+        if (o->immortal) {
             o->retainCount = 1;
-        else
-            r.objects.erase(ref);
+            return;
+        }
+        CFStringRef text = o->text;
+        r.objects.erase(ref);
+        CFRelease(text);
     }
 }
 
@@ -85,44 +145,178 @@ CFTypeKind CFGetTypeKind(CFTypeRef ref) {
     return o ? o->kind : CFTypeKind::None;
 }
 
+CFTypeID CFGetTypeID(CFTypeRef ref) {
+    switch (CFGetTypeKind(ref)) {
+    case CFTypeKind::String:
+        return kCFStringTypeID;
+    case CFTypeKind::URL:
+        return kCFURLTypeID;
+    case CFTypeKind::Bundle:
+        return kCFBundleTypeID;
+    default:
+        return 0;
+    }
+}
+
+bool CFEqual(CFTypeRef a, CFTypeRef b) {
+    auto* x = Objects().Find(a);
+    auto* y = Objects().Find(b);
+    if (!x || !y || x->kind != y->kind) return false;
+    if (a == b) return true;
+    switch (x->kind) {
+    case CFTypeKind::String:
+        return x->chars == y->chars;
+    case CFTypeKind::URL:
+    case CFTypeKind::Bundle:
+        return x->path == y->path;
+    default:
+        return false;
+    }
+}
+
+CFStringRef CFStringCreateWithCharacters(CFTypeRef, const UniChar* chars, CFIndex numChars) {
+    if (numChars < 0 || (numChars > 0 && !chars)) return 0;
+    CFObjectRecord r;
+    r.kind = CFTypeKind::String;
+    if (numChars > 0) r.chars.assign(chars, static_cast<size_t>(numChars));
+    return Objects().Add(std::move(r));
+}
+
+CFIndex CFStringGetLength(CFStringRef string) {
+    auto* o = Objects().Find(string, CFTypeKind::String);
+    return o ? static_cast<CFIndex>(o->chars.size()) : 0;
+}
+
+void CFStringGetCharacters(CFStringRef string, CFIndex start, CFIndex length, UniChar* buffer) {
+    auto* o = Objects().Find(string, CFTypeKind::String);
+    if (!o || !buffer || length <= 0) return;
+    CFIndex size = static_cast<CFIndex>(o->chars.size());
+    CFIndex from = std::clamp<CFIndex>(start, 0, size);
+    CFIndex to = std::clamp<CFIndex>(start + length, from, size);
+    std::copy(o->chars.begin() + from, o->chars.begin() + to, buffer);
+}
+
+CFURLRef CFURLCreateWithFileSystemPath(CFTypeRef, CFStringRef filePath, fw::Integer, bool isDirectory) {
+    if (!Objects().Find(filePath, CFTypeKind::String)) return 0;
+    return NewURL(TextOf(filePath), isDirectory);
+}
+
+CFURLRef CFURLCreateFromFSRef(CFTypeRef, const unsigned char* fsRef) {
+    std::string path;
+    if (PathOfFSRef(fsRef, path) != noErr) return 0;
+    std::error_code ec;
+    return NewURL(path, std::filesystem::is_directory(path, ec));
+}
+
+bool CFURLGetFSRef(CFURLRef url, unsigned char* fsRef) {
+    auto* o = Objects().Find(url, CFTypeKind::URL);
+    return o && fsRef && MakeFSRefForPath(o->path, fsRef) == noErr;
+}
+
+CFStringRef CFURLGetString(CFURLRef url) {
+    auto* o = Objects().Find(url, CFTypeKind::URL);
+    if (!o) return 0;
+    if (o->text == 0) {
+        QString path = QString::fromStdString(o->path);
+        if (o->isDirectory && !path.endsWith('/')) path += '/';
+        std::u16string units =
+            ToUTF16(fw::String(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString()));
+        CFStringRef text = CFStringCreateWithCharacters(0, units.data(), static_cast<CFIndex>(units.size()));
+        Objects().Find(url)->text = text; // the record may have moved
+    }
+    return Objects().Find(url)->text;
+}
+
 CFBundleRef CFBundleGetMainBundle() {
     Registry& r = Objects();
-    if (r.mainBundle == 0) r.mainBundle = r.Add({CFTypeKind::Bundle, 1, ExecutableFolder().string(), true});
+    if (r.mainBundle == 0) {
+        CFObjectRecord b;
+        b.kind = CFTypeKind::Bundle;
+        b.path = ExecutableFolder().string();
+        b.immortal = true;
+        r.mainBundle = r.Add(std::move(b));
+    }
     return r.mainBundle;
 }
 
-CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, const fw::String& name, const fw::String& type,
-                                 const fw::String& subFolder) {
+CFBundleRef CFBundleCreate(CFTypeRef, CFURLRef bundleURL) {
     Registry& r = Objects();
-    auto* b = r.Find(bundle);
-    if (!b || b->kind != CFTypeKind::Bundle || name.empty()) return 0;
-    std::string file = name.str();
-    if (!type.empty()) file += "." + type.str();
-    // A resource name is one path component.
-    if (file.find('/') != std::string::npos || file == "." || file == "..") return 0;
+    auto* u = r.Find(bundleURL, CFTypeKind::URL);
+    if (!u) return 0;
+    std::string path = u->path;
+    CFBundleRef main = CFBundleGetMainBundle();
+    if (r.Find(main)->path == path) {
+        CFRetain(main);
+        return main;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) return 0;
+    CFObjectRecord b;
+    b.kind = CFTypeKind::Bundle;
+    b.path = path;
+    return r.Add(std::move(b));
+}
+
+CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringRef type,
+                                 CFStringRef subFolder) {
+    Registry& r = Objects();
+    auto* b = r.Find(bundle, CFTypeKind::Bundle);
+    if (!b || !r.Find(name, CFTypeKind::String)) return 0;
+    std::string file = TextOf(name);
+    std::string extension = TextOf(type);
+    if (!extension.empty()) file += "." + extension;
+    if (!SafeComponent(file) || (!extension.empty() && !SafeComponent(extension))) return 0;
     std::filesystem::path p(ResourcesFolderOf(*b));
-    if (!subFolder.empty()) p /= subFolder.str();
+    std::string sub = TextOf(subFolder);
+    if (!sub.empty()) {
+        if (!SafeComponent(sub)) return 0;
+        p /= sub;
+    }
     p /= file;
     std::error_code ec;
     if (!std::filesystem::exists(p, ec)) return 0;
-    return r.Add({CFTypeKind::URL, 1, p.string(), false});
+    return NewURL(p.string(), std::filesystem::is_directory(p, ec));
 }
 
 CFURLRef CFBundleCopyResourcesDirectoryURL(CFBundleRef bundle) {
-    Registry& r = Objects();
-    auto* b = r.Find(bundle);
-    if (!b || b->kind != CFTypeKind::Bundle) return 0;
-    return r.Add({CFTypeKind::URL, 1, ResourcesFolderOf(*b), false});
+    auto* b = Objects().Find(bundle, CFTypeKind::Bundle);
+    return b ? NewURL(ResourcesFolderOf(*b), true) : 0;
 }
 
-fw::String CFBundleGetIdentifier(CFBundleRef bundle) {
-    return CFGetTypeKind(bundle) == CFTypeKind::Bundle ? fw::String("com.brannicware.rankvane")
-                                                       : fw::String();
+CFURLRef CFBundleCopyBundleURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, nullptr);
 }
 
-fw::String CFURLCopyFileSystemPath(CFURLRef url) {
-    auto* o = Objects().Find(url);
-    return o && o->kind == CFTypeKind::URL ? fw::String(o->path) : fw::String();
+CFURLRef CFBundleCopyExecutableURL(CFBundleRef bundle) {
+    if (bundle != CFBundleGetMainBundle()) return 0;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? 0 : NewURL(exe.string(), false);
+}
+
+CFURLRef CFBundleCopyAuxiliaryExecutableURL(CFBundleRef bundle, CFStringRef executableName) {
+    auto* b = Objects().Find(bundle, CFTypeKind::Bundle);
+    std::string name = TextOf(executableName);
+    if (!b || !SafeComponent(name)) return 0;
+    std::filesystem::path p = std::filesystem::path(b->path) / name;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(p, ec) ? NewURL(p.string(), false) : 0;
+}
+
+CFURLRef CFBundleCopyPrivateFrameworksURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, "Frameworks");
+}
+CFURLRef CFBundleCopySharedFrameworksURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, "SharedFrameworks");
+}
+CFURLRef CFBundleCopyBuiltInPlugInsURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, "PlugIns");
+}
+CFURLRef CFBundleCopySharedSupportURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, "SharedSupport");
+}
+CFURLRef CFBundleCopySupportFilesDirectoryURL(CFBundleRef bundle) {
+    return BundleFolderURL(bundle, nullptr);
 }
 
 void SetMainBundleResourcesFolder(const fw::String& folder) {

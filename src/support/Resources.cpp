@@ -2,8 +2,9 @@
 
 #include "FileCommands.h"
 #include "ProductInfo.h"
-#include "macos/CFBundle.h"
-#include "macos/CFException.h"
+#include "platform/corefoundation/CFBundle.h"
+#include "platform/corefoundation/CFNilObjectException.h"
+#include "platform/corefoundation/CoreFoundation.h"
 #include "pluginkit/ApplicationMBS.h"
 #include "pluginkit/PictureMBS.h"
 
@@ -28,8 +29,8 @@ fw::Ref<fw::Picture> Blank(fw::Integer size) {
 
 // The main bundle, retained once for the wrapper's release.
 struct MainBundle {
-    macos::CFBundle bundle;
-    MainBundle() { macos::CoreFoundation::Retain(bundle.Handle()); }
+    CFBundle bundle;
+    MainBundle() { CoreFoundation::Retain(bundle.Handle()); }
 };
 
 } // namespace
@@ -51,7 +52,7 @@ fw::FolderItem GetFile(const fw::String& name) {
     fw::FolderItem file;
     try {
         file = main.bundle.GetNamedResource(base, extension);
-    } catch (macos::CFNilObjectException&) {
+    } catch (CFNilObjectException&) {
         file = fw::FolderItem();
     }
     if (!FileCommands::FileIsOK(file)) {

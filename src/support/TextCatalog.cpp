@@ -1,6 +1,7 @@
 #include "TextCatalog.h"
 
-#include "macos/CFBundle.h"
+#include "platform/corefoundation/CFBundle.h"
+#include "platform/corefoundation/CoreFoundation.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -41,7 +42,9 @@ bool LoadCatalogue(const std::string& folder, const std::string& language, TextC
 // tries "de_AT" and then "de".
 void ChooseFromBundle(State& s) {
     s.entries.clear();
-    fw::FolderItem resources = macos::CFBundle().GetResourceFolder();
+    CFBundle bundle;
+    CoreFoundation::Retain(bundle.Handle());
+    fw::FolderItem resources = bundle.GetResourceFolder();
     if (resources.IsNull()) return;
     std::string folder = resources.AbsolutePath().str() + "/Localizations";
     for (const QString& ui : QLocale::system().uiLanguages()) {

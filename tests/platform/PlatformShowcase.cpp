@@ -4,7 +4,7 @@
 // look at them as a user would.
 #include "framework/gui/StaticText.h"
 #include "framework/gui/Window.h"
-#include "macos/CFBundle.h"
+#include "macos/CoreFoundation.h"
 #include "macos/SpellChecker.h"
 #include "macos/SpellingPanel.h"
 #include "platform/buttons/FWPushbutton.h"

@@ -1,4 +1,4 @@
-#include "macos/CFException.h"
+#include "platform/corefoundation/CFNilObjectException.h"
 #include "support/RuntimeExceptionPlus.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ TEST(ExceptionTrail, TypeNames) {
         {std::make_shared<fw::XmlException>(), "XMLException"},
         {std::make_shared<fw::RuntimeException>(), unknown},
         {std::make_shared<fw::ThreadEndException>(), unknown},
-        {std::make_shared<macos::CFNilObjectException>(), unknown},
+        {std::make_shared<CFNilObjectException>("Constructor", "CFObject"), unknown},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RuntimeExceptionPlus::type(*c.e).str(), c.name) << c.e->Type().str();

@@ -150,12 +150,13 @@ TEST_F(BundleFolder, GetPictureDrawsTheMaskFile) {
     EXPECT_NE(fw::InStr(rec->shown[0].Informative, "The file nomask.png could"), 0);
 }
 
-TEST_F(BundleFolder, ResourceFolderEvenWhenMissing) {
+TEST_F(BundleFolder, ResourceFolderIsNilWhenMissing) {
     EXPECT_EQ(Resources::GetResourceFolder().AbsolutePath().str(), dir.path().toStdString());
+    // The folder is reached through a file reference, which a missing folder
+    // cannot have: its callers get nil and look no further.
     macos::SetMainBundleResourcesFolder((dir.path() + "/gone").toStdString());
-    fw::FolderItem gone = Resources::GetResourceFolder();
-    EXPECT_FALSE(gone.IsNull());
-    EXPECT_FALSE(gone.Exists());
+    EXPECT_TRUE(Resources::GetResourceFolder().IsNull());
+    EXPECT_FALSE(BundlePicture("AppIcon.jpg").Get());
 }
 
 TEST_F(BundleFolder, BundlePictureRetriesUntilTheFileExistsThenKeepsIt) {

@@ -96,6 +96,16 @@ public:
     std::shared_ptr<BinaryStream> CreateBinaryFile(const String& fileType = String());
     std::shared_ptr<BinaryStream> OpenAsBinaryFile(bool write = false);
 
+    // --- Classic volume numbering (see Volumes.h) ---
+    // The number of the volume holding the item.
+    Integer MacVRefNum() const;
+    // The id of the folder holding the item (2 for a volume's root folder, 1
+    // for a volume itself).
+    Integer MacDirID() const;
+    // The mounted volumes, index 0 to VolumeCount() - 1, "/" first.
+    static Integer VolumeCount();
+    static FolderItem Volume(Integer index);
+
     // Absolute path bytes for library calls.
     const std::string& Path() const;
     // Sets LastErrorCode from an errno value (used by the streams).

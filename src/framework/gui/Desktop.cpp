@@ -7,7 +7,8 @@
 namespace fw {
 
 void Beep() {
-    QApplication::beep();
+    // Without a widget application there is nothing to sound through.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
 }
 
 Boolean ShowURL(const String& url) {
