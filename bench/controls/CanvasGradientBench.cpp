@@ -3,6 +3,7 @@
 // the same size with a QLinearGradient.
 #include "controls/DoubleBufferCanvas.h"
 #include "controls/mGraphics.h"
+#include "framework/gui/Picture.h"
 #include "framework/gui/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QWidget>
 
 namespace {
 
@@ -62,6 +64,18 @@ void BM_DoubleBufferCanvasEmpty(benchmark::State& state) {
 }
 BENCHMARK(BM_DoubleBufferCanvasEmpty)->Unit(benchmark::kMicrosecond);
 
+// The gradient by itself, into a picture: no canvas, no window.
+void BM_PictureGradient(benchmark::State& state) {
+    App();
+    auto pic = fw::Picture::New(1000, 700, 32);
+    fw::Graphics& g = *pic->Graphics();
+    for (auto _ : state) {
+        mGraphics::gradient(g, 0, g.Height(), fw::Color(0xCBD2DD), fw::Color(0xB8C1D0));
+        benchmark::DoNotOptimize(pic.get());
+    }
+}
+BENCHMARK(BM_PictureGradient)->Unit(benchmark::kMicrosecond);
+
 void BM_RawQPainterGradient(benchmark::State& state) {
     App();
     QImage image(1000, 700, QImage::Format_RGB32);
@@ -76,6 +90,44 @@ void BM_RawQPainterGradient(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawQPainterGradient)->Unit(benchmark::kMicrosecond);
+
+// The raw fill plus what every canvas repaint must also do: a widget of the
+// same size that fills its image in paintEvent and copies it to the window.
+class RawGradientWidget : public QWidget {
+public:
+    RawGradientWidget() : image(1000, 700, QImage::Format_RGB32), gradient(0, 0, 0, 700) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(1000, 700);
+        gradient.setColorAt(0, QColor(0xCB, 0xD2, 0xDD));
+        gradient.setColorAt(1, QColor(0xB8, 0xC1, 0xD0));
+    }
+    QImage image;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        {
+            QPainter p(&image);
+            p.fillRect(image.rect(), gradient);
+        }
+        QPainter screen(this);
+        screen.drawImage(0, 0, image);
+    }
+
+private:
+    QLinearGradient gradient;
+};
+
+void BM_RawQPainterGradientToWidget(benchmark::State& state) {
+    App();
+    RawGradientWidget w;
+    w.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.repaint();
+        benchmark::DoNotOptimize(w.image.constBits());
+    }
+}
+BENCHMARK(BM_RawQPainterGradientToWidget)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

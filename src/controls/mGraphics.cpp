@@ -19,8 +19,11 @@ void gradient(fw::Graphics& g, fw::Integer top, fw::Integer height, fw::Color st
         const double we = height == 0 ? 0.0 : static_cast<double>(k) / height;
         const double ws = height == 0 ? 1.0 : static_cast<double>(height - k) / height;
         fw::Thread::YieldToNext();
-        return fw::RGB(fw::ToInteger(er * we + sr * ws), fw::ToInteger(eg * we + sg * ws),
-                       fw::ToInteger(eb * we + sb * ws));
+        // Both weights lie in [0, 1], so each channel stays in 0 ... 255 and a
+        // plain conversion truncates exactly as ToInteger does.
+        return fw::RGB(static_cast<fw::Integer>(er * we + sr * ws),
+                       static_cast<fw::Integer>(eg * we + sg * ws),
+                       static_cast<fw::Integer>(eb * we + sb * ws));
     });
 }
 

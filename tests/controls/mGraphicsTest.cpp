@@ -50,6 +50,24 @@ TEST(GradientTest, EdgeHeightsAndColours) {
     EXPECT_NO_THROW(mGraphics::gradient(nil, 0, -3, Color(0), Color(0)));
 }
 
+TEST(GradientTest, KeepsToClipAndOriginAndLeavesCopiesAlone) {
+    auto p = fw::Picture::New(20, 15, 32);
+    p->Graphics()->ForeColor(Color(0x00FF00));
+    p->Graphics()->FillRect(0, 0, 20, 15);
+    const QImage before = p->Image();
+    // Origin at 5, 3; only 6 x 4 pixels reachable.
+    auto clipped = p->Graphics()->Clip(5, 3, 6, 4);
+    mGraphics::gradient(clipped, -2, 10, Color(0xFFFFFF), Color(0x000000));
+    EXPECT_EQ(At(p, 4, 3), 0x00FF00u);  // left of the clip
+    EXPECT_EQ(At(p, 11, 3), 0x00FF00u); // right of it
+    EXPECT_EQ(At(p, 5, 2), 0x00FF00u);  // above
+    EXPECT_EQ(At(p, 5, 7), 0x00FF00u);  // below
+    EXPECT_EQ(At(p, 5, 3), 0xCCCCCCu);  // local row 0 is k = 2: 204
+    EXPECT_EQ(At(p, 10, 6), 0x7F7F7Fu); // local row 3 is k = 5: 127.5 truncated
+    EXPECT_EQ(before.pixel(5, 3) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(clipped->ForeColor(), Color(0x000000));
+}
+
 TEST(ScaleAspectRatioTest, ReducesKeepingProportions) {
     struct Case {
         int w, h, maxW, maxH, expectW, expectH;

@@ -189,6 +189,13 @@ void Graphics::FillPenRects(const QVector<QRect>& rects) {
     if (!changed.isEmpty()) m_surface->Changed(changed);
 }
 
+QRect Graphics::SurfaceRect(const QRect& local) const {
+    if (!m_surface) return QRect();
+    QRect bounds(0, 0, m_surface->Width(), m_surface->Height());
+    if (m_clipped) bounds &= QRect(m_clipLeft, m_clipTop, m_clipRight - m_clipLeft, m_clipBottom - m_clipTop);
+    return local.translated(m_originX, m_originY) & bounds;
+}
+
 void Graphics::DrawWithPainter(const std::function<void(QPainter&)>& f) {
     Paint(f);
 }

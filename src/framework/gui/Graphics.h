@@ -18,6 +18,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QVector>
 
@@ -117,6 +118,12 @@ public:
     // effects): runs `f` with a painter set to this graphics' origin and clip.
     // `f` may change the painter freely; it is discarded afterwards.
     virtual void DrawWithPainter(const std::function<void(QPainter&)>& f);
+    // For framework layers that write pixels straight into Surface()->Image():
+    // `local` (graphics coordinates) moved to surface coordinates and cut to
+    // the clip and the surface. Report what was written with Surface()->Changed.
+    QRect SurfaceRect(const QRect& local) const;
+    // Where this graphics' 0, 0 lies on the surface.
+    QPoint SurfaceOrigin() const { return QPoint(m_originX, m_originY); }
 
     // The font for the current settings.
     QFont CurrentFont();

@@ -9,6 +9,19 @@
 
 namespace fw {
 
+namespace {
+
+// Row fills are bound by stores: wide ones where the processor has them.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void FillRun(QRgb* dst, int n, QRgb value) {
+    for (int i = 0; i < n; ++i)
+        dst[i] = value;
+}
+
+} // namespace
+
 void DrawRowLines(Graphics& g, Integer x1, Integer x2, Integer top, Integer count,
                   const std::function<Color(Integer k)>& colorOfRow) {
     if (count <= 0) return;
@@ -24,14 +37,21 @@ void DrawRowLines(Graphics& g, Integer x1, Integer x2, Integer top, Integer coun
         }
         return;
     }
+    // Opaque runs straight into the image: a painter call per row costs more
+    // than filling the row.
     const Integer left = std::min(x1, x2), width = std::abs(x2 - x1) + 1;
+    const QRect area = g.SurfaceRect(QRect(left, top, width, count));
+    const Integer dy = g.SurfaceOrigin().y();
     Color last;
-    g.DrawWithPainter([&](QPainter& p) {
-        for (Integer k = 0; k < count; ++k) {
-            last = colorOfRow(k);
-            p.fillRect(QRect(left, top + k, width, 1), QColor::fromRgb(last.Value()));
-        }
-    });
+    for (Integer k = 0; k < count; ++k) {
+        last = colorOfRow(k);
+        if (area.isEmpty()) continue;
+        const int y = top + k + dy;
+        if (y < area.top() || y > area.bottom()) continue;
+        QRgb* line = reinterpret_cast<QRgb*>(image->scanLine(y));
+        FillRun(line + area.left(), area.width(), static_cast<QRgb>(last.Value()) | 0xFF000000u);
+    }
+    if (!area.isEmpty()) g.Surface()->Changed(area);
     g.ForeColor(last);
 }
 
