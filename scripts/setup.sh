@@ -17,7 +17,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  python3 python3-pyftpdlib python3-openssl curl openssl
+  python3 python3-pyftpdlib python3-openssl curl openssl gnome-keyring dbus
   # PDF checks, test fonts and the PDF benchmark's baselines
   qpdf poppler-utils python3-fonttools libhpdf-dev libcairo2-dev clang
 )

@@ -18,6 +18,7 @@
 #include "preferences/Preferences.h"
 #include "preferences/TransportableArray.h"
 #include "preferences/WNDPreferences.h"
+#include "publishing/FTPAccountItem.h"
 #include "siblings/WNDLexmintStandIn.h"
 #include "siblings/WNDSiteloreStandIn.h"
 #include "support/AboutWindow.h"
@@ -80,6 +81,7 @@ App::App() {
     LongVersion(ProductInfo::kLongVersion);
     // Records kept in the preferences are known before the file is read.
     FilterDetails::Register();
+    FTPAccountItem::Register();
 }
 
 App::~App() = default;

@@ -619,10 +619,12 @@ void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
     const QHostAddress peer = Socket() ? Socket()->peerAddress() : QHostAddress();
     ResetTimer();
     if (secure) {
-        // No session tickets: a TLS 1.3 ticket arriving after our close would
-        // make the kernel reset the connection, and the server would lose the
-        // end of an upload still in its receive queue.
+        // TLS 1.2 without session tickets on data connections: a TLS 1.3
+        // ticket arriving after our close makes the kernel reset the
+        // connection, and the server loses the end of an upload still in its
+        // receive queue.
         QSslConfiguration c = s->sslConfiguration();
+        c.setProtocol(QSsl::TlsV1_2);
         c.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
         s->setSslConfiguration(c);
     }
