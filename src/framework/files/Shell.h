@@ -51,7 +51,7 @@ public:
     // Stops the program and discards its events.
     void Close();
 
-    // Events (§0.2: slot plus virtual).
+    // Events: a slot the owner binds, raised through the virtual.
     std::function<void()> DataAvailable;
     std::function<void()> Completed;
 

@@ -4,6 +4,7 @@
 #include "framework/core/StyleRun.h"
 #include "framework/threads/Thread.h"
 #include "pdf/content/AutomaticBusyCursorOff.h"
+#include "pdf/content/TextParagraphs.h"
 #include "pdf/content/PDFText.h"
 #include "pdf/fonts/PDFFont.h"
 #include "pdf/fonts/PDFFontMetrics.h"
@@ -13,25 +14,6 @@
 
 #include <algorithm>
 #include <string_view>
-
-namespace {
-
-// The paragraphs of a text, split at CR LF, CR and LF; an empty text is one
-// empty paragraph.
-std::vector<std::string_view> Paragraphs(const std::string& text) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        out.emplace_back(text.data() + start, i - start);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    out.emplace_back(text.data() + start, text.size() - start);
-    return out;
-}
-
-} // namespace
 
 PDFStyleRun::PDFStyleRun(const fw::String& text, const fw::String& font, fw::Double size) {
     Text = text;
@@ -137,7 +119,7 @@ void PDFStyleRun::_CacheWrappedLines(fw::Double width, fw::Boolean wrap, std::ve
     }
     mFirstLineMetricsIndex = static_cast<fw::Integer>(lineWidths.size()) - 1;
     mFirstLineXOffset = lineWidths.back();
-    for (std::string_view paragraph : Paragraphs(Text.str())) {
+    for (std::string_view paragraph : pdf_content::TextParagraphs(Text.str())) {
         WrapLine(fw::String(paragraph), scale, width, lineWidths, lineHeights, lineDescents,
                  mCachedWrappedLines);
         fw::Thread::YieldToNext();

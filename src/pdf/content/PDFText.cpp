@@ -3,6 +3,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/threads/Thread.h"
 #include "pdf/content/AutomaticBusyCursorOff.h"
+#include "pdf/content/TextParagraphs.h"
 #include "pdf/fonts/PDFFont.h"
 #include "pdf/fonts/PDFFontMetrics.h"
 #include "pdf/page/PDFGraphicsState.h"
@@ -12,25 +13,6 @@
 
 #include <algorithm>
 #include <string_view>
-
-namespace {
-
-// The paragraphs of a text: split at CR LF, CR and LF; none for an empty text.
-std::vector<std::string_view> Paragraphs(const std::string& text) {
-    std::vector<std::string_view> out;
-    if (text.empty()) return out;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        out.emplace_back(text.data() + start, i - start);
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    out.emplace_back(text.data() + start, text.size() - start);
-    return out;
-}
-
-} // namespace
 
 PDFText::PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left,
                  fw::Double top) {
@@ -97,7 +79,8 @@ void PDFText::CacheWrappedLines() {
     AutomaticBusyCursorOff busy;
     mCachedWrappedLines.clear();
     mCachedWrappedLineWidths.clear();
-    for (std::string_view paragraph : Paragraphs(Text.str()))
+    for (std::string_view paragraph :
+         Text.str().empty() ? std::vector<std::string_view>() : pdf_content::TextParagraphs(Text.str()))
         WrapLine(fw::String(paragraph), Size * 0.001);
     mPreparedForPass = true;
 }
