@@ -1,36 +1,16 @@
 #pragma once
-// Shared by the platform tests: one QApplication per program (offscreen) and
-// event waits that never depend on wall-clock margins.
-#include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <functional>
+// Shared by the platform tests: the GUI tests' application and event pumping,
+// with a longer default wait (windows animate here).
+#include "../framework/gui/GuiTestSupport.h"
 
 namespace platformtest {
 
-inline QApplication& EnsureApp() {
-    static int argc = 1;
-    static char name[] = "platform_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using guitest::EnsureApp;
+using guitest::Flush;
 
 // Processes events until `done` holds (or a generous limit passes).
 inline bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// Runs deferred deletions (closed windows and controls).
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    return guitest::WaitFor(done, ms);
 }
 
 } // namespace platformtest
