@@ -101,6 +101,17 @@ OSErr PBReadForkSync(unsigned char* paramBlock);
 OSErr PBWriteForkSync(unsigned char* paramBlock);
 OSErr FSCloseFork(fw::Integer forkRefNum);
 
+// While a scope lives, the File Manager looks at each path once: what it
+// learnt of a path is reused by the later calls of the same walk (up to the
+// volume and down again). Scopes nest; the knowledge ends with the outermost.
+class FSWalkScope {
+public:
+    FSWalkScope();
+    ~FSWalkScope();
+    FSWalkScope(const FSWalkScope&) = delete;
+    FSWalkScope& operator=(const FSWalkScope&) = delete;
+};
+
 // Fills an 80-byte reference for an existing absolute path.
 OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref);
 // The path a reference names, checked against the item on disk.
