@@ -1,10 +1,13 @@
 // Not a test: pictures of the side panels to look at. Arguments: the folder
-// to write history.png, history-details.png and import.png into. Each panel
+// to write history.png, history-details.png, import.png and tip-up.png,
+// tip-down.png into. Each panel
 // is drawn over a mid-grey backdrop, as it would float over a window.
 #include "ListsTestSupport.h"
 #include "SideWindowsTestSupport.h"
 #include "mainwindow/DRWHistory.h"
 #include "mainwindow/WNDImportKeywords.h"
+#include "mainwindow/WNDTips.h"
+#include "support/Resources.h"
 
 #include "platform/lists/MixedStateListbox.h"
 
@@ -62,6 +65,27 @@ int main(int argc, char** argv) {
     panel->ListBox1->ListIndex(2);
     Save(panel, folder + "/import.png");
     panel->CloseNow();
+
+    const struct {
+        fw::Integer arrow;
+        const char* icon;
+        const char* text;
+        const char* file;
+    } tips[] = {
+        {TipsWindow::ArrowUp, "step1.png",
+         "Add the websites that you would like to check search engine rankings for here.", "/tip-up.png"},
+        {TipsWindow::ArrowDown, "step3.png",
+         "Finally, check your website ranking in over 50 search engines here.", "/tip-down.png"},
+    };
+    for (const auto& t : tips) {
+        auto* tip = fw::Window::New<WNDTips>();
+        tip->ArrowDirection = t.arrow;
+        tip->msg(t.text);
+        tip->Icon(Resources::GetPNGPicture(t.icon));
+        tip->ShowAt(200, 200);
+        Save(tip, folder + t.file);
+        tip->CloseNow();
+    }
     liststest::Flush();
     return 0;
 }
