@@ -1,0 +1,116 @@
+#pragma once
+// Shared by the graph tests: one offscreen application, bundle pictures from
+// the source tree, a fresh rank database installed as the application's with
+// helpers to store sites, keywords, engines and checks, message boxes
+// recorded, the preferences store emptied and the graph palette built in.
+#include "database/DBGlobals.h"
+#include "database/RankDB.h"
+#include "framework/core/MessageDialog.h"
+#include "framework/core/Numbers.h"
+#include "framework/core/Random.h"
+#include "framework/gui/Window.h"
+#include "macos/CoreFoundation.h"
+#include "preferences/GraphColors.h"
+#include "preferences/Preferences.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace graphstest {
+
+inline QApplication& EnsureApp() {
+    static int argc = 1;
+    static char name[] = "graphs_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class BundleEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* source = std::getenv("RANKVANE_SOURCE_DIR");
+        macos::SetMainBundleResourcesFolder(std::string(source ? source : ".") + "/resources");
+    }
+};
+
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
+
+inline void Flush() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+inline void CloseAll() {
+    while (fw::Window::WindowCount() > 0)
+        fw::Window::WindowAt(0)->CloseNow();
+    Flush();
+}
+
+inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// A fresh rank database as DBGlobals::MyDB, an empty preferences store, the
+// built-in palette and a fixed random source, for the life of the object.
+struct Database {
+    QTemporaryDir dir;
+    fw::ScriptedDialogs::Scope dialogs;
+    std::shared_ptr<RankDB> db = std::make_shared<RankDB>();
+
+    Database() {
+        EnsureApp();
+        Preferences::Reset();
+        Preferences::TestSetup();
+        MGlobals::GraphColors().Clear();
+        MGlobals::LoadGraphColors();
+        fw::SetRandomSource([] { return 0.5; });
+        db->NewDB("Graphs", fw::FolderItem(fw::String(dir.path().toStdString())));
+        DBGlobals::MyDB = db;
+    }
+    ~Database() {
+        CloseAll();
+        DBGlobals::MyDB.reset();
+        fw::SetRandomSource({});
+        Preferences::Reset();
+    }
+    fw::Int64 Engine(const char* name, const char* country = "US") {
+        db->SQLExecute("INSERT INTO searchengines (name, url, country, parsecode) VALUES (?, '', ?, '')",
+                       {fw::DatabaseValue(fw::String(name)), fw::DatabaseValue(fw::String(country))});
+        return db->LastRowID();
+    }
+    fw::Int64 Site(const char* url) { return db->AddURL(url); }
+    fw::Int64 Keyword(const char* keyword, fw::Int64 site) { return db->AddKeywordForURL(keyword, site); }
+    void Check(fw::Int64 keyword, fw::Int64 site, fw::Int64 engine, int rank, const char* foundURL,
+               const char* date, int found = 1) {
+        db->SQLExecute(
+            "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked) "
+            "VALUES (?, ?, ?, ?, ?, '', ?, ?)",
+            {fw::DatabaseValue(keyword), fw::DatabaseValue(fw::Int64(found)), fw::DatabaseValue(site),
+             fw::DatabaseValue(engine), fw::DatabaseValue(fw::Int64(rank)),
+             fw::DatabaseValue(fw::String(foundURL)), fw::DatabaseValue(fw::String(date))});
+    }
+    std::vector<std::string> Messages() {
+        std::vector<std::string> out;
+        for (const auto& s : dialogs->shown)
+            out.push_back(s.Main.str() + s.Informative.str());
+        return out;
+    }
+};
+
+} // namespace graphstest
