@@ -3,11 +3,13 @@
 // the source tree, a fresh rank database installed as the application's with
 // helpers to store sites, keywords, engines and checks, message boxes
 // recorded, the preferences store emptied and the graph palette built in.
+#include "app/MenuBar1.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
 #include "framework/core/Random.h"
+#include "framework/gui/Application.h"
 #include "framework/gui/Window.h"
 #include "macos/CoreFoundation.h"
 #include "preferences/GraphColors.h"
@@ -32,6 +34,14 @@ inline QApplication& EnsureApp() {
     static char name[] = "graphs_test";
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
+    // The application object with its menu bar: document windows list
+    // themselves in its Window menu.
+    static fw::Application* application = [] {
+        auto* a = new fw::Application();
+        a->MenuBar(MenuBar1::Instance());
+        return a;
+    }();
+    (void)application;
     return *app;
 }
 
