@@ -15,10 +15,19 @@
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
 
+#include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/RectControl.h"
+
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -122,5 +131,77 @@ struct Database {
         return out;
     }
 };
+
+// Answers pop-up menus from a script: each entry is the row to choose (-1: dismiss).
+struct ScriptedMenus {
+    explicit ScriptedMenus(std::vector<int> picks) : picks(std::move(picks)) {
+        previous = fw::MenuItem::SetPopUpChooser(
+            [this](const fw::MenuItem::Ptr& menu, fw::Integer x, fw::Integer y) {
+                shownAt.emplace_back(x, y);
+                const int pick = next < this->picks.size() ? this->picks[next++] : -1;
+                return pick >= 0 ? menu->Item(pick) : nullptr;
+            });
+    }
+    ~ScriptedMenus() { fw::MenuItem::SetPopUpChooser(previous); }
+    std::vector<int> picks;
+    size_t next = 0;
+    std::vector<std::pair<fw::Integer, fw::Integer>> shownAt;
+    fw::MenuItem::PopUpChooser previous;
+};
+
+// Mouse input on a control's widget (local coordinates).
+inline void Mouse(fw::RectControl* c, QEvent::Type type, int x, int y) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(x, y), c->Widget()->mapToGlobal(QPointF(x, y)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(c->Widget(), &e);
+}
+inline void ClickControl(fw::RectControl* c, int x, int y) {
+    Mouse(c, QEvent::MouseButtonPress, x, y);
+    Mouse(c, QEvent::MouseButtonRelease, x, y);
+}
+
+// Mouse input on a list (control coordinates), through its viewport.
+inline QWidget* Viewport(fw::Listbox* l) {
+    return static_cast<QAbstractScrollArea*>(l->Widget())->viewport();
+}
+inline void ListMouse(fw::Listbox* l, QEvent::Type type, int x, int y) {
+    QWidget* vp = Viewport(l);
+    const QPointF p = QPointF(x, y) - QPointF(vp->pos());
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, p, vp->mapToGlobal(p), button, held, Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+}
+inline void ClickList(fw::Listbox* l, int x, int y) {
+    ListMouse(l, QEvent::MouseButtonPress, x, y);
+    ListMouse(l, QEvent::MouseButtonRelease, x, y);
+}
+// Clicks the check box of a row of a one-column list.
+inline void TickRow(fw::Listbox* l, int row) {
+    const int h = l->RowHeight();
+    const int top = l->HasHeading() ? l->HeaderHeight() : 0;
+    ClickList(l, 8, top + row * h + h / 2);
+}
+inline void DoubleClickList(fw::Listbox* l, int x, int y) {
+    ClickList(l, x, y);
+    QWidget* vp = Viewport(l);
+    const QPointF p = QPointF(x, y) - QPointF(vp->pos());
+    QMouseEvent e(QEvent::MouseButtonDblClick, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(vp, &e);
+    ListMouse(l, QEvent::MouseButtonRelease, x, y);
+}
+inline void Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+// Runs `step` once the next modal loop is running.
+inline void WhenModal(std::function<void()> step) {
+    QTimer::singleShot(0, [step = std::move(step)] { step(); });
+}
 
 } // namespace graphstest
