@@ -5,6 +5,10 @@
 #include "../framework/gui/GuiTestSupport.h"
 #include "macos/CoreFoundation.h"
 
+#include "framework/gui/Listbox.h"
+
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdlib>
@@ -36,6 +40,18 @@ inline std::string SourceDir() {
 // loop that the caller is about to start).
 inline void WhenModal(std::function<void()> step) {
     QTimer::singleShot(0, [step = std::move(step)] { step(); });
+}
+
+// A press and release in the middle of a list cell.
+inline void ClickCell(fw::Listbox* list, fw::Integer row, fw::Integer column) {
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(list->Widget())->viewport();
+    const QPointF p = QPointF(list->CellBounds(row, column).center()) - QPointF(viewport->pos());
+    QMouseEvent press(QEvent::MouseButtonPress, p, viewport->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, viewport->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
 }
 
 } // namespace reporttest
