@@ -124,6 +124,9 @@ void SessionWin::BindEvents() {
     FileList->CellBackgroundPaint = [this](fw::Graphics& g, Integer row, Integer column) {
         return FileList_CellBackgroundPaint(g, row, column);
     };
+    FileList->CellTextPaint = [this](fw::Graphics& g, Integer row, Integer column, Integer x, Integer y) {
+        return FileList_CellTextPaint(g, row, column, x, y);
+    };
     AddMenuHandler("FileClose", [this] {
         Close();
         return true;
@@ -253,8 +256,24 @@ fw::Boolean SessionWin::FileList_KeyDown(const String& key) {
 fw::Boolean SessionWin::FileList_CellBackgroundPaint(fw::Graphics& g, Integer row, Integer) {
     if (row % 2 != 0) return false;
     if (row < FileList->ListCount() && FileList->Selected(row)) return false;
+    const fw::Color text = g.ForeColor();
     g.ForeColor(fw::RGB(237, 243, 254));
     g.FillRect(0, 0, g.Width(), g.Height());
+    g.ForeColor(text);
+    return true;
+}
+
+fw::Boolean SessionWin::FileList_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x,
+                                               Integer y) {
+    // The row's picture stands before the name.
+    if (column != 0) return false;
+    const fw::Ref<fw::Picture> picture = FileList->RowPicture(row);
+    if (!picture) return false;
+    const Integer top = std::max<Integer>(0, (g.Height() - picture->Height()) / 2);
+    g.DrawPicture(picture.shared(), x, top);
+    const Integer left = x + picture->Width() + 4;
+    const Integer room = g.Width() - left - 2;
+    if (room > 0) g.DrawString(FileList->Cell(row, 0), left, y, room, true);
     return true;
 }
 

@@ -73,6 +73,8 @@ protected:
     void FileList_DoubleClick();
     fw::Boolean FileList_KeyDown(const fw::String& key);
     fw::Boolean FileList_CellBackgroundPaint(fw::Graphics& g, fw::Integer row, fw::Integer column);
+    fw::Boolean FileList_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column, fw::Integer x,
+                                       fw::Integer y);
     void mySocket_ProgressChange(const fw::String& task, const fw::String& progress);
     void mySocket_TransferProgress(double done, double total, double step);
     void mySocket_LoggedIn();
