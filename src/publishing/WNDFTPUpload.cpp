@@ -419,7 +419,8 @@ void WNDFTPUpload::FTPupload_LoginFailed(const ftpkit::FTPResponse& response) {
     Beep();
     ShowStatus(response.Message());
     EnableControls(true);
-    CertificateTrust::OfferTrust(*FTPupload, TXTServer->Text(), this);
+    // A refused certificate the user now trusts: the upload starts again.
+    if (CertificateTrust::OfferTrust(*FTPupload, TXTServer->Text(), this)) BTNUpload_Action();
 }
 
 void WNDFTPUpload::FTPupload_ProtocolError(const ftpkit::FTPResponse& response) {
