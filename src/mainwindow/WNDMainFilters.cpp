@@ -1,10 +1,10 @@
 // The filter pop-up over the results table: choosing, adding, editing and
 // deleting saved filters, which are kept in the preference "Filters".
+#include "SavedFilterTag.h"
 #include "WNDMain.h"
 #include "cLSTKeywords.h"
 #include "controls/TBFilterList.h"
 #include "controls/lists/MegaListbox.h"
-#include "filters/FilterDetails.h"
 #include "filters/WNDFilterWindow.h"
 #include "platform/cocoa/SpellCheckEditField.h"
 #include "preferences/Preferences.h"
@@ -73,7 +73,7 @@ void WNDMain::btndeletefilter_Open() {
 
 void WNDMain::btneditfilter_Action() {
     const fw::Integer index = popFilters->ListIndex();
-    auto filter = popFilters->RowTag(index).ObjectValue<FilterDetails>();
+    auto filter = SavedFilterIn(popFilters->RowTag(index));
     if (!filter) return;
     WNDFilterWindow* editor = NewEditor();
     editor->EditFilter(filter->Where, filter->Columns, filter->GroupBy, filter->FIltername);
@@ -93,7 +93,7 @@ void WNDMain::btneditfilter_Action() {
 
 void WNDMain::btndeletefilter_Action() {
     const fw::Integer index = popFilters->ListIndex();
-    if (!popFilters->RowTag(index).ObjectValue<FilterDetails>()) return;
+    if (!SavedFilterIn(popFilters->RowTag(index))) return;
     popFilters->RemoveRow(index);
     SaveFilters();
     ShowResults();
@@ -117,6 +117,6 @@ void WNDMain::EditFiltersPopup(fw::Integer, const std::shared_ptr<FilterDetails>
 void WNDMain::SaveFilters() {
     auto filters = fw::New<TransportableArray>();
     for (fw::Integer row = 1; row < popFilters->ListCount(); ++row)
-        if (auto filter = popFilters->RowTag(row).ObjectValue<FilterDetails>()) filters->Append(filter);
+        if (auto filter = SavedFilterIn(popFilters->RowTag(row))) filters->Append(filter);
     Preferences::SetObjectValue("Filters", filters);
 }

@@ -1,6 +1,8 @@
 // The results table: the query and its rows, the cell drawing, the view
 // switcher and column search, and the table's mouse and keys.
+#include "RankBadge.h"
 #include "ResultLinks.h"
+#include "SavedFilterTag.h"
 #include "WNDMain.h"
 #include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
@@ -9,7 +11,6 @@
 #include "controls/lists/MegaListbox.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
-#include "filters/FilterDetails.h"
 #include "framework/core/Numbers.h"
 #include "framework/db/RecordSet.h"
 #include "framework/gui/Application.h"
@@ -153,7 +154,7 @@ void WNDMain::ShowResults() {
     fw::String columnList, filterCondition, groupColumn;
     const fw::Integer filterRow = popFilters->ListIndex();
     if (filterRow >= 0) {
-        if (auto filter = popFilters->RowTag(filterRow).ObjectValue<FilterDetails>()) {
+        if (auto filter = SavedFilterIn(popFilters->RowTag(filterRow))) {
             columnList = filter->Columns;
             filterCondition = " AND (" + filter->Where + ") ";
             groupColumn = filter->GroupBy;
@@ -349,40 +350,11 @@ fw::Boolean WNDMain::LSTResults_CellTextPaint(fw::Graphics& g, fw::Integer row, 
             return true;
         }
         g.Bold(true);
-        const bool change = SameText(heading, "Change");
-        const double value = std::atof(text.str().c_str());
-        if (change) {
-            if (text == "0")
-                text = "-";
-            else if (value > 0)
-                text = "+" + text;
-        }
-        const fw::Integer badgeWidth = static_cast<fw::Integer>(g.StringWidth(text) + 16);
-        auto badge = fw::Picture::New(badgeWidth, 16, 32);
-        if (badge) {
-            auto bg = badge->Graphics();
-            bg->TextFont("smallSystem");
-            bg->TextSize(0);
-            bg->Bold(true);
-            fw::Color fill = fw::RGB(0x4D, 0x4D, 0x4D);
-            if (selected)
-                fill = fw::RGB(255, 255, 255);
-            else if (change && value > 0)
-                fill = fw::RGB(0x66, 0xFF, 0x33);
-            else if (change && value < 0)
-                fill = fw::RGB(0xB8, 0x2E, 0x00);
-            bg->ForeColor(fill);
-            bg->FillRect(0, 0, badge->Width(), badge->Height());
-            auto mask = badge->Mask(true);
-            auto mg = mask->Graphics();
-            mg->ForeColor(fw::RGB(255, 255, 255));
-            mg->FillRect(0, 0, badge->Width(), badge->Height());
-            mg->ForeColor(fw::RGB(0, 0, 0));
-            mg->FillRoundRect(0, 0, badge->Width(), badge->Height(), 16, 16);
-            bg->ForeColor(selected ? fw::RGB(0x4D, 0x4D, 0x4D) : fw::RGB(255, 255, 255));
-            bg->DrawString(text, 8, (16 - bg->TextHeight()) / 2 + bg->TextAscent());
+        const fw::String shown = RankBadge::DisplayText(heading, text);
+        const fw::Integer badgeWidth = static_cast<fw::Integer>(g.StringWidth(shown) + 16);
+        if (auto badge =
+                RankBadge::Make(shown, badgeWidth, RankBadge::Fill(heading, text, selected), selected))
             g.DrawPicture(badge.shared(), (width - badge->Width()) / 2 - 4, (rowHeight - 16) / 2);
-        }
         g.Bold(false);
         return true;
     }

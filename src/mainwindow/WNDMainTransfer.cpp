@@ -155,7 +155,9 @@ fw::Boolean WNDMain::LSTResults_AddRowToXML(fw::Integer row, fw::XmlNode& root, 
 void WNDMain::ExportTable(fw::Integer format) {
     static const char* kSuffixes[] = {"-ranking.csv", "-ranking.txt", "-ranking.xml"};
     const fw::Integer site = LSTWebSites->ListIndex();
-    const fw::String stem = site >= 0 ? mURLs::GetDomainName(LSTWebSites->Cell(site, 0)) : fw::String();
+    // The domain keeps the root's "/", which cannot stand in a file name.
+    const fw::String stem =
+        site >= 0 ? fw::ReplaceAll(mURLs::GetDomainName(LSTWebSites->Cell(site, 0)), "/", "") : fw::String();
     const fw::String suggested = stem + kSuffixes[format];
     fw::FolderItem file;
     if (ChooseSaveFile) {
