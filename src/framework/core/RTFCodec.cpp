@@ -68,6 +68,10 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
+// The largest size taken from \fs (half-points): far beyond any real font,
+// and small enough that the sizes derived from it never overflow.
+constexpr int kMaxHalfPoints = 2 * 32767;
+
 struct State {
     int font = -1;
     int size = 0; // half-points
@@ -281,7 +285,7 @@ private:
         } else if (w == "f")
             s.font = p;
         else if (w == "fs")
-            s.size = std::max(0, p);
+            s.size = std::clamp(p, 0, kMaxHalfPoints);
         else if (w == "b")
             s.bold = !hasParam || p != 0;
         else if (w == "i")

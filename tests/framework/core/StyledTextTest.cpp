@@ -140,3 +140,15 @@ TEST(StyledText, EditingSplitsAndMergesRuns) {
     EXPECT_THROW(st.ParagraphAlignment(5), OutOfBoundsException);
     EXPECT_THROW(st.RemoveStyleRun(-1), OutOfBoundsException);
 }
+
+TEST(StyledText, EnormousFontSizesAreClampedNotOverflowed) {
+    for (const char* rtf : {"{\\rtf1 \\fs2147483647 big}", "{\\rtf1 \\fs99999999999999 big}"}) {
+        StyledText st;
+        st.RTFData(rtf);
+        ASSERT_EQ(st.StyleRunCount(), 1);
+        EXPECT_EQ(st.StyleRun(0).Size, 32767) << rtf;
+        StyledText again;
+        again.RTFData(st.RTFData());
+        EXPECT_EQ(again.StyleRun(0).Size, 32767) << rtf;
+    }
+}
