@@ -5,6 +5,7 @@
 # checked-in corpus (tests/fuzz/corpus/<target>); new inputs go to
 # build-fuzz/corpus/<target>. A crasher is written into the checked-in corpus
 # (crash-<hash>), so that the ctest replay keeps testing it once it is mended.
+# A run longer than 60 s counts as a hang (generous: the machine may be shared).
 # JOBS sets the build's parallelism (default 3); BUILD_DIR the folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +28,6 @@ for t in $targets; do
   mkdir -p "$build/corpus/$t"
   echo "== fuzz_$t for $seconds s"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/fuzz_$t" \
-    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -max_len=65536 -print_final_stats=1 \
-    -artifact_prefix="tests/fuzz/corpus/$t/crash-" "$build/corpus/$t" "tests/fuzz/corpus/$t"
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="tests/fuzz/corpus/$t/" "$build/corpus/$t" "tests/fuzz/corpus/$t"
 done

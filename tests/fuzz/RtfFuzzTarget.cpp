@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <string>
 
+namespace {
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n') out.push_back(c);
+    return out;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
     fw::StyledText first;
@@ -14,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fw::String written = first.RTFData();
     fw::StyledText second;
     second.RTFData(written);
-    FUZZ_CHECK(second.Text().str() == first.Text().str());
+    // Control characters other than tab and line end carry nothing in a styled
+    // text: the writer leaves them out.
+    FUZZ_CHECK(second.Text().str() == Printable(first.Text().str()));
     FUZZ_CHECK(second.RTFData().str() == written.str());
     for (fw::Integer i = 0; i < first.StyleRunCount(); ++i) {
         const fw::StyleRun run = first.StyleRun(i);

@@ -152,3 +152,22 @@ TEST(StyledText, EnormousFontSizesAreClampedNotOverflowed) {
         EXPECT_EQ(again.StyleRun(0).Size, 32767) << rtf;
     }
 }
+
+TEST(StyledText, FontNamesBeyondAsciiSurviveTheRoundTrip) {
+    StyledText st;
+    st.AppendStyleRun(MakeRun("text", "\xE3\x83\x92\xE3\x83\xA9\xE3\x82\xAE\xE3\x83\x8E Sans", 12));
+    st.AppendStyleRun(MakeRun(" more", "Caf\xC3\xA9 Serif", 12));
+    StyledText back;
+    back.RTFData(st.RTFData());
+    ExpectSame(st, back);
+}
+
+TEST(StyledText, ControlCharactersAreNotText) {
+    StyledText st;
+    st.RTFData("{\\rtf1 \x01\\b a\\'01b\\u2?c\td}");
+    EXPECT_EQ(st.Text().str(), "abc\td");
+    ASSERT_EQ(st.StyleRunCount(), 1);
+    StyledText back;
+    back.RTFData(st.RTFData());
+    ExpectSame(st, back);
+}
