@@ -10,33 +10,25 @@
 using fw::Integer;
 using fw::String;
 
-class WNDAskWindow::EditField1 : public SpellCheckEditField {
-public:
-    // A member with the designed member's settings: one line, bordered,
-    // black on white in the system font, empty and hidden.
-    explicit EditField1(WNDAskWindow* form) : SpellCheckEditField(form) {
-        SetBounds(114, 86, 280, 22);
-        SingleLine(true);
-        MultiLine(false);
-        ScrollBarVertical(false);
-        UseFocusRing(true);
-        TextFont("System");
-        TextColor(fw::RGB(0, 0, 0));
-        BackColor(fw::RGB(255, 255, 255));
-        Visible(false);
-    }
-};
+WNDAskWindow::EditField1::EditField1(WNDAskWindow* form) : SpellCheckEditField(form) {
+    SetBounds(114, 86, 280, 22);
+    SingleLine(true);
+    MultiLine(false);
+    ScrollBarVertical(false);
+    UseFocusRing(true);
+    TextFont("System");
+    TextColor(fw::RGB(0, 0, 0));
+    BackColor(fw::RGB(255, 255, 255));
+    Visible(false);
+}
 
-class WNDAskWindow::StaticText1 : public fw::StaticText {
-public:
-    explicit StaticText1(WNDAskWindow* form) : fw::StaticText(form) {
-        SetBounds(20, 86, 82, 22);
-        Alignment(2);
-        TextFont("System");
-        Text("Untitled");
-        Visible(false);
-    }
-};
+WNDAskWindow::StaticText1::StaticText1(WNDAskWindow* form) : fw::StaticText(form) {
+    SetBounds(20, 86, 82, 22);
+    Alignment(2);
+    TextFont("System");
+    Text("Untitled");
+    Visible(false);
+}
 
 WNDAskWindow::WNDAskWindow() {
     Title("Ask");
@@ -126,12 +118,12 @@ void WNDAskWindow::EditField1_LostFocus(EditField1* field) {
 }
 
 void WNDAskWindow::BtOK_Action() {
-    // A field still being edited hands its text to its record first.
+    // The field being edited hands its text to its record first. Every shown
+    // field does so: the others hold what they stored when they lost the
+    // focus, and no focus change is needed for it.
     BtOK->SetFocus();
-    if (fw::RectControl* focused = Focus(); focused && focused != BtOK) {
-        for (Integer i = 0; i <= EditField1s.Ubound(); ++i)
-            if (EditField1s.Has(i) && EditField1s[i] == focused) EditField1_LostFocus(EditField1s[i]);
-    }
+    for (Integer i = 1; i <= EditField1s.Ubound(); ++i)
+        if (EditField1s.Has(i)) EditField1_LostFocus(EditField1s[i]);
     OK = true;
     Hide();
 }
