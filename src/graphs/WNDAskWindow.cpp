@@ -82,6 +82,7 @@ void WNDAskWindow::ShowMe(const std::vector<std::shared_ptr<cAskOption>>& option
             EditField1* field = EditField1s.Add(new EditField1(this));
             field->Top(top + height + 14);
             field->Text(option->Value);
+            field->Edited = false;
             field->Visible(true);
             StaticText1* label = StaticText1s.Add(new StaticText1(this));
             label->Text(option->Label);
@@ -91,6 +92,7 @@ void WNDAskWindow::ShowMe(const std::vector<std::shared_ptr<cAskOption>>& option
             // The tag is how the field finds its record again.
             field->HelpTag(option->Name);
             field->LostFocus = [this, field] { EditField1_LostFocus(field); };
+            field->TextChange = [field] { field->Edited = true; };
             top = field->Top();
             height = field->Height();
         }
@@ -114,16 +116,17 @@ void WNDAskWindow::SetValueForObject(const String& name, const String& value) {
 }
 
 void WNDAskWindow::EditField1_LostFocus(EditField1* field) {
+    field->Edited = false;
     SetValueForObject(field->HelpTag(), field->Text());
 }
 
 void WNDAskWindow::BtOK_Action() {
-    // The field being edited hands its text to its record first. Every shown
-    // field does so: the others hold what they stored when they lost the
-    // focus, and no focus change is needed for it.
+    // The field still being edited hands its text to its record first. It
+    // does so when it loses the focus; a field whose text changed since it
+    // last stored it is that field even where no focus change is delivered.
     BtOK->SetFocus();
     for (Integer i = 1; i <= EditField1s.Ubound(); ++i)
-        if (EditField1s.Has(i)) EditField1_LostFocus(EditField1s[i]);
+        if (EditField1s.Has(i) && EditField1s[i]->Edited) EditField1_LostFocus(EditField1s[i]);
     OK = true;
     Hide();
 }

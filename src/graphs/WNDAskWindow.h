@@ -24,6 +24,8 @@ public:
     class EditField1 : public SpellCheckEditField {
     public:
         explicit EditField1(WNDAskWindow* form);
+        // The text changed since the field last stored it.
+        fw::Boolean Edited = false;
     };
     class StaticText1 : public fw::StaticText {
     public:
