@@ -1,6 +1,7 @@
 // Not a test: the report dialogs filled with sample content, each saved as a
 // PNG in the folder given as the argument, to look at.
 #include "reports/dialogs/WNDColumnWidths.h"
+#include "reports/dialogs/WNDReportEditor.h"
 #include "reports/dialogs/WNDReportOptions.h"
 #include "reports/dialogs/WNDVariables.h"
 
@@ -54,6 +55,14 @@ int main(int argc, char** argv) {
         widths->Hide();
     });
     widths->ShowMe(section, nullptr);
+
+    auto described = fw::New<FilterDetails>();
+    described->FIltername = "My Top Ranking Keywords";
+    described->Description = "These keywords rank in the first ten results of every engine we check.";
+    auto* editor = WNDReportEditor::Instance();
+    editor->ShowMe(described, "filter");
+    Save(editor, "editor.png");
+    editor->CloseNow();
 
     auto tmpl = fw::New<ReportTemplate>();
     reporttest::WhenModal([] {
