@@ -1,5 +1,6 @@
 // Not a test: the report dialogs filled with sample content, each saved as a
 // PNG in the folder given as the argument, to look at.
+#include "reports/dialogs/WNDAddressBook.h"
 #include "reports/dialogs/WNDColumnWidths.h"
 #include "reports/dialogs/WNDReportEditor.h"
 #include "reports/dialogs/WNDReportOptions.h"
@@ -10,7 +11,14 @@
 #include "preferences/Preferences.h"
 #include "reports/templates/ReportTemplate.h"
 
+#include "controls/lists/MegaListbox.h"
+#include "framework/files/AddressBook.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 #include <QWidget>
+
+#include <fstream>
 
 #include <string>
 
@@ -30,6 +38,9 @@ void Save(fw::Window* w, const char* name) {
 
 int main(int argc, char** argv) {
     if (argc > 1) g_folder = argv[1];
+    // A private address book for the picker.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     reporttest::ShellScope shell;
     Preferences::TestSetup();
     DBGlobals::SetColumns();
@@ -71,5 +82,14 @@ int main(int argc, char** argv) {
         w->Hide();
     });
     WNDReportOptions::ShowMe(nullptr, tmpl);
+
+    QDir().mkpath(QString::fromStdString(fw::AddressBook::UserFolder().NativePath().str()));
+    std::ofstream(fw::AddressBook::UserFolder().Child("book.vcf").NativePath().str())
+        << "BEGIN:VCARD\nN:Smith;Anna\nORG:Wholesale Ltd\nCATEGORIES:Clients\nEND:VCARD\n"
+           "BEGIN:VCARD\nN:Brown;Mitch\nORG:Brown & Sons\nCATEGORIES:Family\nEND:VCARD\n"
+           "BEGIN:VCARD\nN:Jones;Carl\nORG:Smithfield\nCATEGORIES:Clients,Work\nEND:VCARD\n";
+    auto* picker = WNDAddressBook::Instance();
+    picker->LSTGroups->ListIndex(0);
+    Save(picker, "address-book.png");
     return 0;
 }
