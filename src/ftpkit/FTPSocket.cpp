@@ -1,5 +1,7 @@
 #include "FTPSocket.h"
 
+#include "GracefulClose.h"
+
 #include "framework/core/Unhandled.h"
 
 #include <QCryptographicHash>
@@ -625,16 +627,6 @@ void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
     });
     const QHostAddress peer = Socket() ? Socket()->peerAddress() : QHostAddress();
     ResetTimer();
-    if (secure) {
-        // TLS 1.2 without session tickets on data connections: a TLS 1.3
-        // ticket arriving after our close makes the kernel reset the
-        // connection, and the server loses the end of an upload still in its
-        // receive queue.
-        QSslConfiguration c = s->sslConfiguration();
-        c.setProtocol(QSsl::TlsV1_2);
-        c.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
-        s->setSslConfiguration(c);
-    }
     if (secure)
         s->connectToHostEncrypted(peer.toString(), static_cast<quint16>(port),
                                   QString::fromStdString(Address().str()));
@@ -712,8 +704,11 @@ void FTPSocket::PumpUpload() {
     }
     if (t.fileEnd && !t.dataDone && s->bytesToWrite() == 0 && s->encryptedBytesToWrite() == 0) {
         t.dataDone = true;
-        // A protected connection sends its TLS close before the TCP close.
-        s->disconnectFromHost();
+        // The TLS close (protected connections) goes before the TCP close,
+        // and the connection is drained, never reset.
+        QObject::disconnect(s, nullptr, Context(), nullptr);
+        t.data = nullptr;
+        GracefulClose::Begin(s, m_timeoutMs > 0 ? m_timeoutMs : std::max(1, m_timeoutSeconds) * 1000);
         TryFinishTransfer();
     }
 }
