@@ -92,6 +92,11 @@ def main():
 
         handle_read_event = handle_read
 
+    # Only the faults that cut a transfer need the hook: it bypasses the TLS
+    # layer's own read handling, which does the data connection's handshake.
+    if fault not in ("421-mid-transfer", "stall-data"):
+        Dtp = dtp
+
     class Handler(base_handler):
         dtp_handler = Dtp
         banner = "Test FTP peer ready."
