@@ -10,8 +10,10 @@
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/Canvas.h"
+#include "framework/gui/Graphics.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PagePanel.h"
+#include "framework/gui/Picture.h"
 #include "framework/gui/StaticText.h"
 #include "framework/threads/Thread.h"
 #include "preferences/GraphColors.h"
@@ -95,6 +97,9 @@ WNDSitelore::WNDSitelore() {
     LSTDomains->ScrollBarVertical(true);
     LSTDomains->SortColumn = [](Integer) { return true; };
     LSTDomains->Change = [this] { LSTDomains_Change(); };
+    LSTDomains->CellTextPaint = [this](fw::Graphics& g, Integer row, Integer column, Integer x, Integer y) {
+        return LSTDomains_CellTextPaint(g, row, column, x, y);
+    };
 
     ABAddSites = Place(new AquaButton(picker), 390, 200, 100, 23);
     ABAddSites->SetLocks(false, false, true, true);
@@ -113,17 +118,22 @@ WNDSitelore::WNDSitelore() {
     Canvas1 = Place(new fw::Canvas(notInstalled), 15, 33, 128, 128);
     Canvas1->Open = [this] { Canvas1->Backdrop(Resources::GetPNGPicture("sitelore.png")); };
 
-    StaticText3 = Place(new fw::StaticText(notInstalled), 158, 28, 334, 25);
+    // A little wider and smaller than designed: the pinned face is wider than
+    // the designed one, and the heading must show whole.
+    StaticText3 = Place(new fw::StaticText(notInstalled), 158, 28, 344, 25);
     StaticText3->Text("Use The Most Powerful Domain Tracker");
     StaticText3->Bold(true);
-    StaticText3->TextSize(16);
+    StaticText3->TextSize(15);
 
     StaticText4 = Place(new fw::StaticText(notInstalled), 158, 57, 314, 120);
     StaticText4->Multiline(true);
-    StaticText4->Text(
-        "With Sitelore You Can;\r1) Keep track of your domains\r2) Find niche domains to invest in\r"
-        "3) Get a quick glance at important SEO details included; Incoming links, PageRank, "
-        "AlexaRank && Social Bookmarks\r4) Sync domain expiration dates with iCal");
+    // One item per line.
+    const fw::String lineEnd = fw::EndOfLine;
+    StaticText4->Text("With Sitelore You Can;" + lineEnd + "1) Keep track of your domains" + lineEnd +
+                      "2) Find niche domains to invest in" + lineEnd +
+                      "3) Get a quick glance at important SEO details included; Incoming links, PageRank, "
+                      "AlexaRank && Social Bookmarks" +
+                      lineEnd + "4) Sync domain expiration dates with iCal");
 
     TigerButton1 = Place(new TigerButton(notInstalled), 301, 189, 195, 25);
     TigerButton1->SetLocks(false, false, true, true);
@@ -216,6 +226,21 @@ void WNDSitelore::LSTGroups_GroupSelected(const fw::String& sql) {
 
 void WNDSitelore::LSTDomains_Change() {
     ABAddSites->isEnabled(LSTDomains->ListIndex() >= 0);
+}
+
+fw::Boolean WNDSitelore::LSTDomains_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x,
+                                                  Integer y) {
+    // The row picture, then the text after it; the colour is set here since
+    // the row stripes leave theirs in the graphics.
+    const bool highlighted = LSTDomains->Selected(row) && LSTDomains->HasFocus();
+    g.ForeColor(highlighted ? fw::RGB(255, 255, 255) : fw::RGB(0, 0, 0));
+    fw::Ref<fw::Picture> picture = LSTDomains->RowPicture(row);
+    if (column != 0 || !picture) return false;
+    g.DrawPicture(picture, x, (LSTDomains->GetRowHeight() - picture->Height()) / 2);
+    const Integer textX = x + picture->Width() + 4;
+    const Integer room = g.Width() - textX - 2;
+    if (room > 0) g.DrawString(LSTDomains->Cell(row, 0), textX, y, room, true);
+    return true;
 }
 
 void WNDSitelore::ABAddSites_Action() {

@@ -17,6 +17,7 @@ class TigerButton;
 class cSiteloreLibraryList;
 namespace fw {
 class Canvas;
+class Graphics;
 class Picture;
 class PagePanel;
 class StaticText;
@@ -52,6 +53,8 @@ public:
 
     void LSTGroups_GroupSelected(const fw::String& sql);
     void LSTDomains_Change();
+    fw::Boolean LSTDomains_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column, fw::Integer x,
+                                         fw::Integer y);
     void ABAddSites_Action();
     void TigerButton1_Action();
 
