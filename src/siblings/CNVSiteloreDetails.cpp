@@ -15,7 +15,7 @@
 #include "macos/AppleEvent.h"
 #include "platform/imaging/ImagePlayEffectsLibrary.h"
 #include "pluginkit/LaunchServicesMBS.h"
-#include "pluginkit/PictureMBS.h"
+#include "pluginkit/ThumbnailMBS.h"
 #include "support/FileCommands.h"
 #include "support/mURLs.h"
 
@@ -125,7 +125,9 @@ void CNVSiteloreDetails::OnPaint(fw::Graphics& g) {
 void CNVSiteloreDetails::DrawDetails(fw::Graphics& g, Integer W, Integer H) {
     // Thumbnail: an empty or undecodable one draws no picture.
     const String bytes = fw::DecodeBase64(SiblingFiles::Text(rs, "thumbnail"));
-    auto picture = pluginkit::StringtoPictureMBS(bytes.str(), "mypicture.jpg", "Image/jpeg");
+    // Decoded straight at the size the reduction below gives (it then has
+    // nothing left to do): a whole large picture per paint costs far more.
+    auto picture = pluginkit::StringtoThumbnailMBS(bytes.str(), 150, H - 20);
     picture = mGraphics::ScaleAspectRatio(picture, 150, H - 20);
     picture = ImagePlayEffectsLibrary::Shadow(picture, 2, 1.0, 2.0, 0, 0, fw::RGB(0, 0, 0));
     if (picture) g.DrawPicture(picture, 5, 2);
