@@ -312,10 +312,16 @@ void WNDReports::_CreateControls0() {
     LSTKeywords->DefaultRowHeight(20);
     LSTKeywords->ColumnsResizable(false);
     LSTKeywords->TextFont("SmallSystem");
-    LSTKeywords->TextSize(0);
+    LSTKeywords->TextSize(11);
     LSTKeywords->Enabled(false);
     LSTKeywords->TabIndex(4);
     LSTKeywords->DoubleClick = [this](Integer row) { LSTKeywords_DoubleClick(row); };
+    // The list's alternate-row painting leaves its row colour in g; keywords
+    // are drawn in black.
+    LSTKeywords->CellTextPaint = [](fw::Graphics& g, Integer, Integer, Integer, Integer) {
+        g.ForeColor(fw::Color(0x000000));
+        return false;
+    };
     LSTKeywords->CellAction = [this](Integer row, Integer column) { LSTKeywords_CellAction(row, column); };
 
     TBTable = NewTigerButton(this, 149, 298, 60, 18, "Table", false);
