@@ -386,6 +386,7 @@ void WNDReports::Event_Open() {
     BackColor(fw::RGB(226, 226, 226));
     NewCurrentTemplate();
     MGlobals::ReportsWindowVisible = true;
+    ReportsWindowLink::Install(this);
     cs = std::make_unique<fw::CriticalSection>();
     DontSetSaved = true;
     TMRReDoScan->Period(1000);
@@ -404,6 +405,7 @@ void WNDReports::Event_Close() {
     }
     SaveReportTemplates();
     MGlobals::ReportsWindowVisible = false;
+    ReportsWindowLink::Remove(this);
     WindowMenuWindow::Event_Close();
 }
 
@@ -440,6 +442,11 @@ void WNDReports::Event_EnableMenuItems() {
 }
 
 // --- Opening -----------------------------------------------------------------
+
+void WNDReports::AddObjectRow(TigerButton* popup, const String& text, const fw::Variant& tag) {
+    popup->AddRow(text);
+    popup->RowTag(popup->ListCount() - 1, tag);
+}
 
 String WNDReports::DateText(const fw::Date& d) {
     return d.ShortDate() + "; " + d.ShortTime();

@@ -10,6 +10,7 @@
 // DontSetSaved absorbs it) and starts a render thread, or asks the running one
 // to stop; a stopped render re-arms TMRReDoScan, a finished one arms
 // TMRUpdateReport, whose Action shows the new file.
+#include "reports/dialogs/ReportsWindowLink.h"
 #include "reports/render/ReportRenderer.h"
 #include "reports/render/ReportSource.h"
 
@@ -32,6 +33,7 @@ class FilterDetails;
 class MegaListbox;
 class ReportTemplate;
 class ReportUpdater;
+class SEStatsGraph;
 class SaveProgressIndicator;
 class TBFilterList;
 class TbReport;
@@ -50,7 +52,7 @@ class Timer;
 class ToolItem;
 } // namespace fw
 
-class WNDReports : public WindowMenuWindow, public ReportSource {
+class WNDReports : public WindowMenuWindow, public ReportSource, public ReportsWindowLink {
 public:
     // The open reports window, built and opened when there is none.
     static WNDReports* Instance();
@@ -70,11 +72,11 @@ public:
     // Fills the window for a web site and shows it; a site never checked gets
     // a message and the window closes.
     void ShowMe(fw::Int64 urlId);
-    void UpdateReport();
+    void UpdateReport() override;
     // The section (that very record) changed outside the list.
-    void UpdateFilter(const fw::Ref<FilterDetails>& section);
-    void UpdateHeader(const fw::Ref<fw::StyledText>& text);
-    void UpdateFooter(const fw::Ref<fw::StyledText>& text);
+    void UpdateFilter(const fw::Ref<FilterDetails>& section) override;
+    void UpdateHeader(const fw::Ref<fw::StyledText>& text) override;
+    void UpdateFooter(const fw::Ref<fw::StyledText>& text) override;
     // Appends a row holding a copy of the section; no render.
     void AddFilterToList(const fw::Ref<FilterDetails>& section);
     void SaveReportTemplates();
@@ -138,7 +140,7 @@ public:
     TBFilterList* TBFilterList1 = nullptr;
     fw::Timer* TMRReDoScan = nullptr;
     AquaButton* AQEditDescription = nullptr;
-    chart::cRedarEda* cGraphWords = nullptr;
+    SEStatsGraph* cGraphWords = nullptr;
     fw::TextArea* EditField1 = nullptr;
     TigerButton* TBEditHeader = nullptr;
     TigerButton* TBEditFooter = nullptr;
@@ -212,6 +214,8 @@ public:
     fw::Ref<FilterDetails> SelectedSection() const;
     // The section of a row; nil when the row holds none.
     fw::Ref<FilterDetails> SectionOfRow(fw::Integer row) const;
+    // Appends a pop-up row whose tag is an object (kept as the object itself).
+    static void AddObjectRow(TigerButton* popup, const fw::String& text, const fw::Variant& tag);
     // The text of a check date in the date column.
     static fw::String DateText(const fw::Date& d);
 
@@ -234,7 +238,7 @@ public:
     fw::CriticalSection* SectionLock() override { return cs.get(); }
     SaveProgressIndicator* ProgressIndicator() override { return SaveProgressIndicator1; }
     void RenderGraph(fw::Integer row) override { renderGraph(row); }
-    chart::cRedarEda* GraphChart() override { return cGraphWords; }
+    chart::cRedarEda* GraphChart() override;
     fw::FolderItem LastPreviewFile() override { return LastTempFile; }
     void LastPreviewFile(const fw::FolderItem& file) override { LastTempFile = file; }
     void RenderTarget(const fw::FolderItem& file) override { f = file; }

@@ -6,6 +6,7 @@
 #include "controls/TigerButton.h"
 #include "controls/lists/MegaListbox.h"
 #include "filters/FilterDetails.h"
+#include "graphs/SEStatsGraph.h"
 #include "preferences/TransportableDictionary.h"
 #include "support/StringFunctions.h"
 

@@ -339,6 +339,6 @@ void WNDReports::ListSearchEnginesInGraphPopup() {
     fw::Array<fw::Int64> ids;
     if (DBGlobals::MyDB) DBGlobals::MyDB->GetSearchEnginesForSite(URLId, names, ids);
     for (Integer i = 0; i < names.Count() && i < ids.Count(); ++i)
-        popSearchEngines->AddRow(names(i), ids(i));
+        AddObjectRow(popSearchEngines, names(i), ids(i));
     if (popSearchEngines->ListCount() > 0) popSearchEngines->ListIndex(0);
 }

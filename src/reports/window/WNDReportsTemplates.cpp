@@ -52,7 +52,7 @@ void WNDReports::LoadReportsToPopupmenu() {
     if (auto templates = fw::RefCast<TransportableArray>(stored)) {
         for (Integer i = 0; i < templates->Count(); ++i)
             if (auto t = fw::RefCast<ReportTemplate>(templates->Item(i)))
-                popTemplates->AddRow(t->ReportName, t);
+                AddObjectRow(popTemplates, t->ReportName, t);
     }
     popTemplates->AddSeparator();
     popTemplates->AddRow(kCommonStrings::kSave());

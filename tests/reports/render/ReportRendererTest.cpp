@@ -8,10 +8,15 @@
 #include "reports/render/ReportHTML.h"
 #include "reports/render/ReportRenderer.h"
 
+#include "pdf/content/PDFOval.h"
 #include "pdf/content/PDFTable.h"
 #include "pdf/content/PDFTableCell.h"
 #include "pdf/content/PDFText.h"
 #include "preferences/TransportableString.h"
+
+#include "chart/control/cRedarEda.h"
+#include "chart/series/cCurve.h"
+#include "pdf/page/PDFPage.h"
 
 #include "framework/files/SpecialFolder.h"
 
@@ -302,6 +307,32 @@ TEST(ReportRendererTest, AWrittenReportReadsBack) {
     }
     EXPECT_GT(listed, 0) << fonts;
     EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+}
+
+TEST(ReportRendererTest, TheLegendFillsColumnsDownTheGivenHeight) {
+    EnsureApp();
+    ModelSource source;
+    ReportRenderer r(source);
+    chart::cRedarEda chart;
+    for (int i = 1; i <= 7; ++i) {
+        chart.AddCurve(fw::String("keyword " + std::to_string(i) + " - http://www.example.com/"));
+        chart.Curve(i)->Visible = i != 3; // a hidden curve takes no place
+        chart.Curve(i)->goForeColor = fw::Color(0x102030 * i);
+    }
+    auto page = ReportRenderer::NewReportPage();
+    r.GetLegendPic(&chart, page, 400, 592, 100);
+    std::vector<std::pair<double, double>> dots;
+    std::vector<std::string> names;
+    for (fw::Integer i = 0; i < page->Count(); ++i) {
+        if (auto oval = fw::RefCast<PDFOval>(page->Item(i))) dots.emplace_back(oval->Left, oval->Top);
+        if (auto text = fw::RefCast<PDFText>(page->Item(i))) names.push_back(text->Text.str());
+    }
+    const std::vector<std::pair<double, double>> expected{{5, 400}, {5, 430},   {5, 460},
+                                                          {5, 490}, {180, 405}, {180, 430}};
+    EXPECT_EQ(dots, expected);
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0], "keyword 1\nhttp://www.example.com/");
+    EXPECT_EQ(names[2], "keyword 4\nhttp://www.example.com/");
 }
 
 } // namespace

@@ -322,6 +322,51 @@ TEST(WNDReportsTest, AnExportThatCannotBeWrittenSaysSoAndKeepsTheEarlierFile) {
     EXPECT_FALSE(QFile::exists(missing));
 }
 
+TEST(WNDReportsTest, GraphSectionsPlaceTheChartAndItsLegend) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+    auto before = w->ThreadUpdater;
+    w->LSTFilters->ListIndex(0);
+    w->TBGraph_Action();
+    ASSERT_TRUE(Settled(w));
+    EXPECT_NE(w->ThreadUpdater, before);
+
+    // Three ticks in a row give one render, one period after the last.
+    std::vector<ReportUpdater*> renders;
+    auto track = [&] {
+        if (w->ThreadUpdater && (renders.empty() || renders.back() != w->ThreadUpdater.get()))
+            renders.push_back(w->ThreadUpdater.get());
+        return false;
+    };
+    track();
+    for (fw::Integer row : {0, 1, 0}) {
+        w->LSTKeywords->CellCheck(row, 0, !w->LSTKeywords->CellCheck(row, 0));
+        w->LSTKeywords_CellAction(row, 0);
+        WaitFor(track, 200);
+    }
+    WaitFor(track, 1500);
+    ASSERT_TRUE(Settled(w));
+    track();
+    EXPECT_EQ(renders.size(), 2u) << "the one before the ticks and one after them";
+    EXPECT_EQ(w->SectionOfRow(0)->selectedGraphKeywords, fw::Str(db.keywords[1]) + ",");
+    EXPECT_EQ(w->SectionOfRow(0)->GraphSearchEngineId, 1) << "the engine shown when it was 0";
+
+    const QString path = db.dir.path() + "/graph.pdf";
+    w->RenderTemplate(fw::FolderItem(fw::String(path.toStdString())));
+    const std::string all = Tool("pdftotext", {path, "-"});
+    const size_t from = all.find("Top Ten"), to = all.find("All Ranks");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << all;
+    const std::string text = all.substr(from, to - from);
+    EXPECT_NE(text.find("red widgets\nhttp://www.example.com/b"), std::string::npos)
+        << "legend of the ticked keyword\n"
+        << text;
+    EXPECT_EQ(text.find("blue widgets"), std::string::npos) << text;
+    const std::string images = Tool("pdfimages", {"-list", path});
+    EXPECT_NE(images.find(" 585   380 "), std::string::npos) << "the chart at its own size\n" << images;
+}
+
 TEST(WNDReportsTest, PublishWithoutAPreviewFileSaysSo) {
     Site db;
     WNDReports* w = WNDReports::Instance();
