@@ -49,7 +49,9 @@ QImage NewBacking(int w, int h, QColor fill) {
 Canvas::Canvas(ControlParent parent) : RectControl(parent, new CanvasWidget) {
     auto* widget = static_cast<CanvasWidget*>(Widget());
     widget->owner = this;
-    m_backing = std::make_shared<QImage>(NewBacking(widget->width(), widget->height(), BackgroundColor()));
+    // A new widget claims a default size it rarely keeps: the back buffer
+    // starts at one pixel and grows at the first resize or drawing.
+    m_backing = std::make_shared<QImage>(NewBacking(1, 1, BackgroundColor()));
     m_surface = std::make_shared<ImageGraphicsSurface>(m_backing);
     m_surface->SetClearColor(BackgroundColor());
     m_surface->SetOnChanged([this](const QRect& r) {
