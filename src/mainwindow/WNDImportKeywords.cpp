@@ -42,15 +42,6 @@ bool IsBlank(const std::string& s) {
     return s.find_first_not_of(" \t") == std::string::npos;
 }
 
-// Keeps the names that are not blank and not already in `seen` (case ignored).
-void AddNames(const std::vector<fw::String>& pieces, std::unordered_set<fw::String>& seen,
-              std::vector<fw::String>& names) {
-    for (const fw::String& piece : pieces) {
-        if (IsBlank(piece.str())) continue;
-        if (seen.insert(piece).second) names.push_back(piece);
-    }
-}
-
 } // namespace
 
 WNDImportKeywords::WNDImportKeywords() {
@@ -177,20 +168,26 @@ void WNDImportKeywords::Event_Open() {
 }
 
 std::vector<fw::String> WNDImportKeywords::SplitKeywords(const fw::String& text) {
-    // The first line decides the separator; every line end ends an item too.
+    // The first line decides the separator; every line end (CR, LF, CR LF)
+    // ends an item too.
     const std::string& bytes = text.str();
     const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-    std::string separator;
+    char separator = '\n';
     if (firstLine.find(',') != std::string::npos)
-        separator = ",";
+        separator = ',';
     else if (firstLine.find('\t') != std::string::npos)
-        separator = "\t";
+        separator = '\t';
     std::vector<fw::String> names;
     std::unordered_set<fw::String> seen;
-    const fw::String lines = fw::ReplaceLineEndings(text, fw::EndOfLine);
-    for (const fw::String& line : fw::Split(lines, fw::EndOfLine))
-        AddNames(separator.empty() ? std::vector<fw::String>{line} : fw::Split(line, fw::String(separator)),
-                 seen, names);
+    size_t start = 0;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != separator && bytes[i] != '\r' && bytes[i] != '\n') continue;
+        std::string item = bytes.substr(start, i - start);
+        start = i + 1;
+        if (IsBlank(item)) continue;
+        fw::String name = fw::DefineEncoding(fw::String(std::move(item)), fw::Encodings::UTF8());
+        if (seen.insert(name).second) names.push_back(std::move(name));
+    }
     return names;
 }
 
