@@ -10,6 +10,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/core/Random.h"
 #include "framework/db/RecordSet.h"
+#include "framework/db/SQLiteDatabase.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
 #include "framework/threads/Thread.h"
@@ -164,10 +165,27 @@ String SEStatsGraph::CompetitorQuery(Int64 engineId, const String& keywordClause
            keywordClause + " ORDER BY checks.keywordId,checks.foundurl";
 }
 
+void SEStatsGraph::EnsureQueryIndex(fw::SQLiteDatabase& db) {
+    // Both statements select one engine's found rows in keyword and page
+    // order; this index hands them over in that order without a sort. Made
+    // once per connection, never inside another writer's transaction.
+    static sqlite3* indexed = nullptr;
+    if (db.Handle() == indexed || db.ReadOnly() || db.InTransaction()) return;
+    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_engine_found_keyword_url ON checks "
+                  "(seId, found, keywordId, foundurl)");
+    if (db.Error()) {
+        db.Rollback();
+        return;
+    }
+    db.Commit();
+    indexed = db.Handle();
+}
+
 fw::Ref<fw::RecordSet> SEStatsGraph::Select(const String& sql) {
     // The connection itself: a failed query here shows nothing.
     std::shared_ptr<RankDB> db = DBGlobals::MyDB;
     if (!db || !db->LinksDb || !db->LinksDb->IsConnected()) return nullptr;
+    EnsureQueryIndex(*db->LinksDb);
     return db->LinksDb->SQLSelect(sql);
 }
 
