@@ -224,8 +224,31 @@ int main(int argc, char** argv) {
     DBGlobals::MyDB = std::make_shared<RankDB>();
     t0 = Clock::now();
     DBGlobals::MyDB->NewDB("Dari Vedudoz", Folder());
+    DBGlobals::MyDB->CommitDB(); // opening leaves its index writes pending
     SEStatsGraph::EnsureQueryIndex(*DBGlobals::MyDB->LinksDb);
     std::printf("opening with index creation: %.1f s\n", Ms(Clock::now() - t0) / 1000);
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(DBGlobals::MyDB->LinksDb->Handle(),
+                           "SELECT name FROM sqlite_master WHERE type='index'", -1, &st, nullptr);
+        std::printf("indexes (transaction open: %d):", int(DBGlobals::MyDB->LinksDb->InTransaction()));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            std::printf(" %s", reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        std::printf("\n");
+        sqlite3_finalize(st);
+    }
+    for (int k : {0, 20, -20}) {
+        const std::string plan =
+            "EXPLAIN QUERY PLAN " + (k >= 0 ? SEStatsGraph::HistoryQuery(1, Clause(k), "", kToDate, 1, -1)
+                                            : SEStatsGraph::CompetitorQuery(1, Clause(-k), -1))
+                                        .str();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(DBGlobals::MyDB->LinksDb->Handle(), plan.c_str(), -1, &st, nullptr);
+        std::printf("plan (%s, %d keywords):\n", k >= 0 ? "history" : "competitors", k < 0 ? -k : k);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            std::printf("  %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        sqlite3_finalize(st);
+    }
     gChart = std::make_unique<SEStatsGraph>();
     gChart->Width(1200);
     gChart->Height(800);

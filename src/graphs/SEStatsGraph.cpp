@@ -166,13 +166,17 @@ String SEStatsGraph::CompetitorQuery(Int64 engineId, const String& keywordClause
 }
 
 void SEStatsGraph::EnsureQueryIndex(fw::SQLiteDatabase& db) {
-    // Both statements select one engine's found rows in keyword and page
-    // order; this index hands them over in that order without a sort. Made
-    // once per connection, never inside another writer's transaction.
+    // The history statement selects one site's found rows on one engine up
+    // to a date; this index finds exactly those rows (the database's own
+    // indexes lead the planner through every row of the site), and its
+    // keyword column lets a keyword clause skip rows without reading them. The
+    // competitor statement, with no site, reads through the keyword index the
+    // database keeps. Made once per connection, never inside another
+    // writer's transaction.
     static sqlite3* indexed = nullptr;
     if (db.Handle() == indexed || db.ReadOnly() || db.InTransaction()) return;
-    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_engine_found_keyword_url ON checks "
-                  "(seId, found, keywordId, foundurl)");
+    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_engine_site_found_date ON checks "
+                  "(seId, urlId, found, dateChecked, keywordId)");
     if (db.Error()) {
         db.Rollback();
         return;
