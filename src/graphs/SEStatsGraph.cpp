@@ -10,6 +10,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/core/Random.h"
 #include "framework/db/RecordSet.h"
+#include "framework/db/SQLiteDatabase.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
 #include "framework/threads/Thread.h"
@@ -164,10 +165,31 @@ String SEStatsGraph::CompetitorQuery(Int64 engineId, const String& keywordClause
            keywordClause + " ORDER BY checks.keywordId,checks.foundurl";
 }
 
+void SEStatsGraph::EnsureQueryIndex(fw::SQLiteDatabase& db) {
+    // The history statement selects one site's found rows on one engine up
+    // to a date; this index finds exactly those rows (the database's own
+    // indexes lead the planner through every row of the site), and its
+    // keyword column lets a keyword clause skip rows without reading them. The
+    // competitor statement, with no site, reads through the keyword index the
+    // database keeps. Made once per connection, never inside another
+    // writer's transaction.
+    static sqlite3* indexed = nullptr;
+    if (db.Handle() == indexed || db.ReadOnly() || db.InTransaction()) return;
+    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_engine_site_found_date ON checks "
+                  "(seId, urlId, found, dateChecked, keywordId)");
+    if (db.Error()) {
+        db.Rollback();
+        return;
+    }
+    db.Commit();
+    indexed = db.Handle();
+}
+
 fw::Ref<fw::RecordSet> SEStatsGraph::Select(const String& sql) {
     // The connection itself: a failed query here shows nothing.
     std::shared_ptr<RankDB> db = DBGlobals::MyDB;
     if (!db || !db->LinksDb || !db->LinksDb->IsConnected()) return nullptr;
+    EnsureQueryIndex(*db->LinksDb);
     return db->LinksDb->SQLSelect(sql);
 }
 

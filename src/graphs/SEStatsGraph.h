@@ -11,9 +11,11 @@
 #include "chart/control/cRedarEda.h"
 #include "framework/core/Ref.h"
 
+struct sqlite3;
 namespace fw {
 class RecordSet;
-}
+class SQLiteDatabase;
+} // namespace fw
 
 class SEStatsGraph : public chart::cRedarEda {
 public:
@@ -49,6 +51,9 @@ public:
     // number of labelled intervals for that range.
     static fw::Integer RankRange(fw::Integer rankLimit, fw::Integer highestRank);
     static fw::Integer RankTicks(fw::Integer range);
+
+    // Adds the index the two statements read through (once per connection).
+    static void EnsureQueryIndex(fw::SQLiteDatabase& db);
 
 protected:
     // The chart's look.

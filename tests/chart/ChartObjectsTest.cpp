@@ -5,6 +5,7 @@
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/GraphicsRecorder.h"
 #include "framework/gui/Picture.h"
+#include "framework/gui/RGBSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,17 @@ TEST(cGraphObject, GradientCoversWholeRowsFromTheTop) {
     g.Clear();
     o.DrawBackGroundGradient(&g, "up", 1);
     EXPECT_EQ(g.Calls().size(), 51u);
+    // A span of 0: its one row in the start colour; a negative span: nothing.
+    o.Height = 0;
+    o.GradientHeightAddition = 0;
+    o.goForeColor = fw::RGB(10, 20, 30);
+    g.Clear();
+    o.DrawBackGroundGradient(&g, "up", 1);
+    EXPECT_EQ(Calls(g), (std::vector<std::string>{"DrawLine -1,0,50,0 color=0A141E pen=1x1"}));
+    o.GradientHeightAddition = -1;
+    g.Clear();
+    o.DrawBackGroundGradient(&g, "up", 1);
+    EXPECT_TRUE(g.Calls().empty());
 }
 
 TEST(cText, ConstructorAndDrawing) {
@@ -251,6 +263,33 @@ TEST(cNode, CloneAndClose) {
     EXPECT_EQ(n->Shape, "");
     EXPECT_EQ(n->Width, 0);
     EXPECT_EQ(n->ErrorBarCapWidth, -1);
+}
+
+TEST(cNode, RotationAccumulates) {
+    charttest::EnsureApp();
+    struct Case {
+        std::vector<int> turns; // 0 stands for the call without an argument
+        int angle;
+    } cases[] = {{{400}, 40}, {{720}, 360}, {{0, 0}, 180}, {{0, 0, 0, 0}, 0}, {{-30}, -30}};
+    for (const Case& c : cases) {
+        cNode n;
+        n.Constructor(1, 2);
+        for (int t : c.turns)
+            t ? n.Rotate(t) : n.Rotate();
+        EXPECT_EQ(n.VerticalAngle, c.angle);
+        EXPECT_EQ(n.Width, 2);
+    }
+    // A picture turns by the whole accumulated angle: 270 is a quarter turn.
+    cNode n;
+    auto p = fw::Picture::New(3, 2, 32);
+    p->RGBSurface()->Pixel(2, 0, fw::RGB(255, 0, 0));
+    n.Constructor("", 0, 0, 5, 5, "circle", nullptr, fw::RGB(0, 0, 0), p, false);
+    n.Rotate(270);
+    ASSERT_TRUE(n.NodePict);
+    EXPECT_EQ(n.NodePict->Width(), 2);
+    EXPECT_EQ(n.NodePict->Height(), 3);
+    EXPECT_EQ(n.NodePict->RGBSurface()->Pixel(0, 0), fw::RGB(255, 0, 0));
+    EXPECT_EQ(n.Width, 3); // the size stays
 }
 
 TEST(cRedarEda, ConstantsAndCleaning) {

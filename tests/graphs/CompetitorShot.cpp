@@ -5,13 +5,19 @@
 #include "GraphsTestSupport.h"
 
 #include "controls/TigerButton.h"
+#include "framework/gui/PushButton.h"
 #include "graphs/SEStatsGraph.h"
+#include "graphs/WNDAdvancedCompare.h"
+#include "graphs/WNDAskWindow.h"
 #include "graphs/WNDCompareGraph.h"
 #include "graphs/WNDLegend.h"
 #include "graphs/cLSTLibraryList.h"
 #include "mainwindow/cLSTWebSites.h"
 
+#include <QTimer>
 #include <QWidget>
+
+#include <type_traits>
 
 namespace {
 
@@ -64,5 +70,37 @@ int main(int argc, char** argv) {
     Save(legend, dir + "legend.png");
     legend->AddCurves(nullptr);
     Save(legend, dir + "legend-empty.png");
+    legend->Close();
+
+    // Save Analysis...: the form, typed into, then OK.
+    auto find = [](auto* none) {
+        using W = std::remove_pointer_t<decltype(none)>;
+        for (int i = 0; i < fw::Window::WindowCount(); ++i)
+            if (auto* f = dynamic_cast<W*>(fw::Window::WindowAt(i))) return f;
+        return static_cast<W*>(nullptr);
+    };
+    QTimer::singleShot(300, [&] {
+        WNDAskWindow* form = find(static_cast<WNDAskWindow*>(nullptr));
+        if (!form) return;
+        form->EditField1s[1]->Text("Mine against rival one");
+        Save(form, dir + "form.png");
+        form->BtOK->Push();
+    });
+    w->TBSaveAnalysis_Action();
+    // Advanced...: the sheet over the window.
+    QTimer::singleShot(300, [&] {
+        WNDAdvancedCompare* sheet = find(static_cast<WNDAdvancedCompare*>(nullptr));
+        if (!sheet) return;
+        Save(sheet, dir + "sheet.png");
+        sheet->txtGraphTitle->Text("Mine against rival one, 2024");
+        sheet->PushButton1->Push();
+    });
+    w->PushButton1_Action();
+    // Reload through the pop-up after changing the ticks, then look again.
+    w->LSTWebsites->CellCheck(2, 0, false);
+    w->LSTWebsites_CellAction(2, 0);
+    w->popTemplates->ListIndex(2);
+    w->popTemplates_UserChange();
+    Save(w, dir + "competitor-reloaded.png");
     return 0;
 }

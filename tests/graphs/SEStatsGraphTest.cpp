@@ -11,6 +11,7 @@
 #include "framework/gui/GraphicsRecorder.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/RGBSurface.h"
+#include "framework/threads/Thread.h"
 #include "graphs/SEStatsGraph.h"
 
 using graphstest::Database;
@@ -339,4 +340,43 @@ TEST(SEStatsGraphBadge, PixelsShowRoundedEndsAndDarkText) {
     const fw::Color middle = rgb->Pixel(left + 5, top + 10);
     EXPECT_NE(corner, middle);
     EXPECT_GE(middle.Red(), 190); // the badge's grey, not the region's gradient
+}
+
+TEST(SEStatsGraphReports, RendersAndDrawsFromACooperativeThread) {
+    Database d;
+    const auto se = d.Engine("Engine");
+    const auto site = d.Site("http://mine.test");
+    for (int k = 0; k < 3; ++k) {
+        const auto id = d.Keyword(("kw" + std::to_string(k)).c_str(), site);
+        for (int day = 1; day <= 20; ++day)
+            d.Check(
+                id, site, se, 1 + (day + k) % 9, "http://mine.test/",
+                ("2024-03-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 08:00:00").c_str());
+    }
+    d.db->CommitDB();
+    // The reports keep a chart that is never shown and draw it into pictures.
+    auto g = OpenGraph(500, 300);
+    fw::Ref<fw::Picture> page = fw::Picture::New(500, 300, 32);
+    bool done = false;
+    fw::Thread renderer;
+    renderer.RunEvent = [&] {
+        g->ClearAllNodes();
+        g->TitleChange("http://mine.test");
+        g->renderGraph(site, "", "", "2024-12-31", se, -1);
+        g->DrawGraph(page->Graphics().get());
+        done = true;
+    };
+    renderer.Run();
+    ASSERT_TRUE(graphstest::WaitFor([&] { return done; }));
+    EXPECT_EQ(g->NumberOfCurves(), 3);
+    EXPECT_EQ(g->title->Text, "http://mine.test");
+    // Something of the first curve's colour is on the page.
+    auto rgb = page->RGBSurface();
+    const fw::Color first = MGlobals::GraphColors()(0);
+    bool seen = false;
+    for (int y = 60; y < 240 && !seen; ++y)
+        for (int x = 60; x < 440 && !seen; ++x)
+            seen = rgb->Pixel(x, y) == first;
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(d.Messages().empty());
 }

@@ -56,7 +56,7 @@ void cGraphObject::goDraw(fw::Graphics* g) {
         g->TextFont(font);
         g->TextSize(size);
         g->Underline(underline);
-    } catch (const fw::RuntimeException&) {
+    } catch (const std::exception&) {
         fw::DebugLog("Exception in goDraw");
     }
 }
@@ -133,8 +133,9 @@ void cGraphObject::DrawBackGroundGradient(fw::Graphics* g, const String& directi
         // Rows below the surface show nothing: the loop stops at its bottom.
         const Int64 last = count < g->Height() ? count : g->Height();
         for (Int64 i = 0; i <= last; ++i) {
-            const Double e = static_cast<Double>(i) / static_cast<Double>(count);
-            const Double s = static_cast<Double>(count - i) / static_cast<Double>(count);
+            // A span of 0 has one row, in goForeColor.
+            const Double e = count == 0 ? 0.0 : static_cast<Double>(i) / static_cast<Double>(count);
+            const Double s = count == 0 ? 1.0 : static_cast<Double>(count - i) / static_cast<Double>(count);
             auto mix = [&](Integer end, Integer start) { return ToInteger(e * end + s * start); };
             g->ForeColor(fw::RGB(mix(GradientEndColor.Red(), goForeColor.Red()),
                                  mix(GradientEndColor.Green(), goForeColor.Green()),

@@ -1,6 +1,7 @@
 #include "chart/control/cNode.h"
 
 #include "chart/geometry/PixelMath.h"
+#include "chart/geometry/RotateModules.h"
 #include "chart/geometry/goPolygon.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
@@ -187,6 +188,24 @@ fw::Ref<cNode> cNode::Clone() {
         fw::MsgBox("Error. ObjectException");
         return nullptr;
     }
+}
+
+void cNode::Rotate(Integer degrees) {
+    VerticalAngle = WrapAdd(VerticalAngle, degrees);
+    RotateNode();
+}
+
+void cNode::Rotate() {
+    Rotate(90);
+}
+
+void cNode::RotateNode() {
+    // Once only: 720 becomes 360; negative angles stay.
+    if (VerticalAngle >= 360) VerticalAngle -= 360;
+    if (thePolygon)
+        thePolygon->RotateAroundCentre(VerticalAngle);
+    else if (NodePict)
+        NodePict = RotateModules::RotatePicture(NodePict, VerticalAngle);
 }
 
 void cNode::Close() {

@@ -40,10 +40,17 @@ public:
                              const fw::Ref<fw::Picture>& picture, Boolean transparent);
     // A copy with its own polygon; nil after a failure (reported).
     virtual fw::Ref<cNode> Clone();
+    // Add `degrees` (or 90) to VerticalAngle, then turn the polygon or the
+    // picture by the whole accumulated angle.
+    virtual void Rotate(Integer degrees);
+    virtual void Rotate();
     virtual void Constructor(Double x, Double y);
     // Blanks the node: no text, values, shape, polygon or picture, size 0.
     virtual void Close();
     void Destructor() override;
+
+protected:
+    virtual void RotateNode();
 };
 
 } // namespace chart

@@ -126,6 +126,8 @@ void cRedarEda::SetUp() {
     DrawOutlineColour = kBlack;
     BevelledOutline = true;
     BackGroundColour = kWhite;
+    InLineEditField = nullptr;
+    MyContextualMenu = nullptr;
 
     GraphRegion = fw::New<cGraphObject>();
     GraphRegion->Constructor(0, 0, 0, 0);

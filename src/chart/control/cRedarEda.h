@@ -38,6 +38,13 @@ class cUndoSizeChange;
 class goPolygon;
 class NodeTip;
 
+} // namespace chart
+namespace fw {
+class ContextualMenu;
+class TextField;
+} // namespace fw
+namespace chart {
+
 class cRedarEda : public DoubleBufferCanvas {
 public:
     explicit cRedarEda(fw::ControlParent parent = fw::ControlParent(static_cast<fw::Window*>(nullptr)));
@@ -95,6 +102,12 @@ public:
     fw::Ref<cAxis> X2Axis;
     fw::Ref<cAxis> Y2axis;
     fw::Array<fw::Ref<cCurveSeparator>> CurveSeparator{nullptr};
+    // The field for editing a label in place and the menu of a contextual
+    // press, when an owner supplies them (not owned; none after set-up).
+    fw::TextField* InLineEditField = nullptr;
+    fw::ContextualMenu* MyContextualMenu = nullptr;
+    // Another platform's tip object: declared, never set or read here.
+    void* theWin32NodeTip = nullptr;
 
     // Events to the owner beyond the canvas's Open, Paint, MouseDown and
     // MouseMove, which the control raises through the inherited slots.

@@ -15,9 +15,11 @@
 #include "framework/core/Clock.h"
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
+#include "framework/gui/ContextualMenu.h"
 #include "framework/gui/Keyboard.h"
 #include "framework/gui/MouseCursor.h"
 #include "framework/gui/System.h"
+#include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 
 #include <cmath>
@@ -60,7 +62,7 @@ void cRedarEda::HideTip() {
 void cRedarEda::Event_MouseMove(Integer x, Integer y) {
     try {
         DoubleBufferCanvas::Event_MouseMove(x, y); // the owner's MouseMove
-        if (ignoreMouseMove) return;
+        if ((InLineEditField && InLineEditField->Visible()) || ignoreMouseMove) return;
         if (ShowNodeInfo && GraphRegion) {
             if (!GraphRegion->IsWithIn(x, y)) {
                 HideTip();
@@ -114,6 +116,18 @@ Boolean cRedarEda::Event_MouseDown(Integer x, Integer y) {
         if (DoubleBufferCanvas::Event_MouseDown(x, y)) return true; // the owner took it
         lastX = x;
         lastY = y;
+        if (fw::IsContextualClick() && MyContextualMenu) {
+            MyContextualMenu->Open();
+            return true;
+        }
+        if (InLineEditField && InLineEditField->Visible()) {
+            // Leaving the field applies nothing: it is hidden and its band repainted.
+            InLineEditField->Visible(false);
+            const Integer w = ToInteger(Graphics()->StringWidth(InLineEditField->Text()) + 50);
+            RefreshRect(InLineEditField->Left() - 20, 0, w, 30);
+            title->DrawOutline = false;
+            return false;
+        }
         DragGraphObject = nullptr;
         auto pick = [&](const fw::Ref<cGraphObject>& o) {
             DragGraphObject = o;

@@ -9,6 +9,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/Screen.h"
+#include "framework/gui/TextField.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -262,6 +263,28 @@ TEST(ChartMouse, LabelsDragFreelyAndReleasesEndTheGesture) {
     ASSERT_TRUE(c.DragGraphObject);
     EXPECT_EQ(c.DragGraphObject->Left, 10);
     Release(c, c.GraphRegion->Left + 20, c.GraphRegion->Top + 20);
+}
+
+TEST(ChartMouse, AnInPlaceFieldIsLeftByAPressAndStopsHover) {
+    RankWindow w;
+    cRedarEda& c = *w.chart;
+    auto* field = new fw::TextField(w.win);
+    field->SetBounds(100, 5, 120, 22);
+    field->Text("Editing");
+    c.InLineEditField = field;
+    const cNode& n = w.NodeAt(1, 3);
+    Move(c, n.Left, n.Top);
+    ASSERT_TRUE(c.Tip() == nullptr || !c.Tip()->Visible());
+    c.title->DrawOutline = true;
+    Press(c, c.title->Left + 2, c.title->Top + 2);
+    EXPECT_FALSE(field->Visible());
+    EXPECT_FALSE(c.DragGraphObject); // the press is not taken, nothing picked
+    EXPECT_FALSE(c.title->DrawOutline);
+    EXPECT_EQ(field->Text(), "Editing");
+    Release(c, c.title->Left + 2, c.title->Top + 2);
+    Move(c, n.Left, n.Top);
+    ASSERT_NE(c.Tip(), nullptr);
+    EXPECT_TRUE(c.Tip()->Visible());
 }
 
 TEST(ChartMouse, DoubleClicksReachTheOwner) {

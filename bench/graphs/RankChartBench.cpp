@@ -1,0 +1,273 @@
+// The rank-history chart on the database benchmark's history (one site, 200
+// keywords, 5 engines, 6 stored rows per keyword and engine, 730 daily
+// checks: about 4.4 million rows, made by the same statements as
+// bench_rankdb's generator). Timed, for one engine over all dates and no
+// rank limit: emptying the chart, renderGraph and DrawGraph of a 1,200 x 800
+// chart, (a) with an empty keyword clause (every keyword: 146,000 matching
+// rows), (b) with a clause of 20 keywords. Ceiling: 200 ms each. Beside it:
+// the raw sqlite3 prepare-and-step loop over the same statement, and the
+// split between query, curves, layout and drawing.
+#include "database/DBGlobals.h"
+#include "database/RankDB.h"
+#include "framework/core/MessageDialog.h"
+#include "framework/db/RecordSet.h"
+#include "framework/db/SQLiteDatabase.h"
+#include "framework/gui/Picture.h"
+#include "graphs/SEStatsGraph.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kKeywords = 200;
+constexpr int kEngines = 5;
+constexpr int kRowsPerPair = 6;
+constexpr int kDays = 730;
+
+QTemporaryDir* gDir = nullptr;
+std::unique_ptr<SEStatsGraph> gChart;
+fw::Ref<fw::Picture> gTarget;
+std::map<std::string, double> gMs;
+
+fw::FolderItem Folder() {
+    return fw::FolderItem(fw::String(gDir->path().toStdString()));
+}
+std::string FilePath() {
+    return Folder().Child("Dari Vedudoz").Path();
+}
+double Ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+using Clock = std::chrono::steady_clock;
+
+// The database benchmark's history, row for row.
+void Generate() {
+    {
+        RankDB db;
+        db.NewDB("Dari Vedudoz", Folder());
+        for (int k = 5; k <= kKeywords; ++k)
+            db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
+    }
+    sqlite3* raw = nullptr;
+    sqlite3_open(FilePath().c_str(), &raw);
+    sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt* ins = nullptr;
+    sqlite3_prepare_v2(
+        raw,
+        "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked, "
+        "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
+        -1, &ins, nullptr);
+    for (int day = 0; day < kDays; ++day) {
+        const std::string date = fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime().str();
+        for (int k = 1; k <= kKeywords; ++k)
+            for (int e = 1; e <= kEngines; ++e)
+                for (int r = 1; r <= kRowsPerPair; ++r) {
+                    const std::string url =
+                        "http://www.site" + std::to_string(r) + ".example/page" + std::to_string(k) + ".html";
+                    sqlite3_bind_int64(ins, 1, k);
+                    sqlite3_bind_int(ins, 2, r == 1 ? 1 : 0);
+                    sqlite3_bind_int64(ins, 3, e);
+                    sqlite3_bind_int(ins, 4, r);
+                    sqlite3_bind_text(ins, 5, "A page title of moderate length", -1, SQLITE_STATIC);
+                    sqlite3_bind_text(ins, 6, url.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(ins, 7, date.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_int(ins, 8, r);
+                    sqlite3_bind_int(ins, 9, 0);
+                    sqlite3_step(ins);
+                    sqlite3_reset(ins);
+                }
+    }
+    sqlite3_finalize(ins);
+    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+}
+
+fw::String Clause(int keywords) {
+    if (keywords == 0) return fw::String();
+    std::string c = " AND (";
+    for (int k = 1; k <= keywords; ++k)
+        c += (k > 1 ? " OR " : "") + std::string("checks.keywordid=") + std::to_string(k * 9);
+    return fw::String(c + ")");
+}
+
+const fw::String kToDate("2030-01-01 00:00:00");
+
+// The whole road, as the main window and the reports take it.
+void BM_Chart(benchmark::State& state, int keywords) {
+    const fw::String clause = Clause(keywords);
+    double total = 0, clear = 0, draw = 0;
+    int curves = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        gChart->ClearAllNodes();
+        const auto t1 = Clock::now();
+        gChart->renderGraph(1, clause, "", kToDate, 1, -1);
+        const auto t2 = Clock::now();
+        gChart->DrawGraph(gTarget->Graphics().get());
+        const auto t3 = Clock::now();
+        total += Ms(t3 - t0);
+        clear += Ms(t1 - t0);
+        draw += Ms(t3 - t2);
+        curves = gChart->NumberOfCurves();
+    }
+    const double n = static_cast<double>(state.iterations());
+    const std::string name = keywords ? "20 keywords" : "every keyword";
+    gMs[name] = total / n;
+    gMs[name + " clear"] = clear / n;
+    gMs[name + " draw"] = draw / n;
+    state.counters["curves"] = curves;
+}
+
+// The statement alone through the framework (rows loaded into a record set).
+void BM_Query(benchmark::State& state, int keywords) {
+    const fw::String sql = SEStatsGraph::HistoryQuery(1, Clause(keywords), "", kToDate, 1, -1);
+    double total = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        auto rs = DBGlobals::MyDB->LinksDb->SQLSelect(sql);
+        total += Ms(Clock::now() - t0);
+        rows = rs ? rs->RecordCount() : -1;
+    }
+    gMs[std::string(keywords ? "20 keywords" : "every keyword") + " query"] = total / state.iterations();
+    state.counters["rows"] = rows;
+}
+
+// The raw loop: prepare, step every row reading the five columns the chart uses.
+void BM_RawLoop(benchmark::State& state, int keywords) {
+    const std::string sql = SEStatsGraph::HistoryQuery(1, Clause(keywords), "", kToDate, 1, -1).str();
+    sqlite3* raw = DBGlobals::MyDB->LinksDb->Handle();
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(raw, sql.c_str(), -1, &st, nullptr);
+        int keyword = -1, url = -1, word = -1, rank = -1, date = -1;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const std::string n = sqlite3_column_name(st, c);
+            if (n == "keywordId" && keyword < 0) keyword = c;
+            if (n == "foundurl" && url < 0) url = c;
+            if (n == "keyword" && word < 0) word = c;
+            if (n == "rank" && rank < 0) rank = c;
+            if (n == "dateChecked" && date < 0) date = c;
+        }
+        long long sum = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sum += sqlite3_column_int64(st, keyword) + sqlite3_column_int(st, rank);
+            sum += sqlite3_column_bytes(st, url) + sqlite3_column_bytes(st, word) +
+                   sqlite3_column_bytes(st, date);
+            benchmark::DoNotOptimize(sqlite3_column_text(st, url));
+            benchmark::DoNotOptimize(sqlite3_column_text(st, date));
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(sum);
+        total += Ms(Clock::now() - t0);
+    }
+    gMs[std::string(keywords ? "20 keywords" : "every keyword") + " raw"] = total / state.iterations();
+}
+
+// Layout alone (what renderGraph ends with).
+void BM_Layout(benchmark::State& state, int keywords) {
+    gChart->ClearAllNodes();
+    gChart->renderGraph(1, Clause(keywords), "", kToDate, 1, -1);
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        gChart->ChartResized();
+        total += Ms(Clock::now() - t0);
+    }
+    gMs[std::string(keywords ? "20 keywords" : "every keyword") + " layout"] = total / state.iterations();
+}
+
+void Register() {
+    for (int k : {0, 20}) {
+        const std::string tag = k ? "/20 keywords" : "/every keyword";
+        benchmark::RegisterBenchmark(("chart" + tag).c_str(), [k](benchmark::State& s) { BM_Chart(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("query" + tag).c_str(), [k](benchmark::State& s) { BM_Query(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("raw sqlite3" + tag).c_str(),
+                                     [k](benchmark::State& s) { BM_RawLoop(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("layout" + tag).c_str(), [k](benchmark::State& s) { BM_Layout(s, k); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    fw::ScriptedDialogs::Scope quiet;
+    QTemporaryDir dir;
+    gDir = &dir;
+    auto t0 = Clock::now();
+    Generate();
+    std::printf("generated %d rows in %.1f s\n", kDays * kKeywords * kEngines * kRowsPerPair,
+                Ms(Clock::now() - t0) / 1000);
+    DBGlobals::MyDB = std::make_shared<RankDB>();
+    t0 = Clock::now();
+    DBGlobals::MyDB->NewDB("Dari Vedudoz", Folder());
+    DBGlobals::MyDB->CommitDB(); // opening leaves its index writes pending
+    SEStatsGraph::EnsureQueryIndex(*DBGlobals::MyDB->LinksDb);
+    std::printf("opening with index creation: %.1f s\n", Ms(Clock::now() - t0) / 1000);
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(DBGlobals::MyDB->LinksDb->Handle(),
+                           "SELECT name FROM sqlite_master WHERE type='index'", -1, &st, nullptr);
+        std::printf("indexes (transaction open: %d):", int(DBGlobals::MyDB->LinksDb->InTransaction()));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            std::printf(" %s", reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        std::printf("\n");
+        sqlite3_finalize(st);
+    }
+    for (int k : {0, 20, -20}) {
+        const std::string plan =
+            "EXPLAIN QUERY PLAN " + (k >= 0 ? SEStatsGraph::HistoryQuery(1, Clause(k), "", kToDate, 1, -1)
+                                            : SEStatsGraph::CompetitorQuery(1, Clause(-k), -1))
+                                        .str();
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(DBGlobals::MyDB->LinksDb->Handle(), plan.c_str(), -1, &st, nullptr);
+        std::printf("plan (%s, %d keywords):\n", k >= 0 ? "history" : "competitors", k < 0 ? -k : k);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            std::printf("  %s\n", reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+        sqlite3_finalize(st);
+    }
+    gChart = std::make_unique<SEStatsGraph>();
+    gChart->Width(1200);
+    gChart->Height(800);
+    gChart->RaiseOpen();
+    gTarget = fw::Picture::New(1200, 800, 32);
+    Register();
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("\n%-14s %8s %8s %8s %8s %8s %8s %10s\n", "clause", "total", "raw", "query", "curves",
+                "layout", "drawing", "raw ratio");
+    for (const char* name : {"every keyword", "20 keywords"}) {
+        const std::string n = name;
+        const double render = gMs[n] - gMs[n + " clear"] - gMs[n + " draw"];
+        const double curves = render - gMs[n + " query"] - gMs[n + " layout"];
+        std::printf("%-14s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %10.1f\n", name, gMs[n], gMs[n + " raw"],
+                    gMs[n + " query"], curves, gMs[n + " layout"], gMs[n + " draw"],
+                    gMs[n] / gMs[n + " raw"]);
+    }
+    gChart.reset();
+    DBGlobals::MyDB.reset();
+    benchmark::Shutdown();
+    return 0;
+}
