@@ -228,6 +228,8 @@ TEST_F(PDFViewerTest, PlaceholderWithoutADocumentAndForFilesThatAreNoPDF) {
 TEST_F(PDFViewerTest, ADocumentClosedDuringAPaintIsStillDrawnThenThePlaceholder) {
     ASSERT_TRUE(WriteOurs(Path("small.pdf"), 3, 200, 100));
     viewer->OpenPDF(File("small.pdf"));
+    // The open document holds no file: the window may delete it at once.
+    ASSERT_EQ(std::remove(Path("small.pdf").c_str()), 0);
     viewer->closeDuringPaint = true;
     Paint();
     EXPECT_FALSE(viewer->HasDocument());
