@@ -12,6 +12,7 @@
 #include "framework/gui/PrinterSetup.h"
 #include "framework/gui/ScrollBar.h"
 #include "framework/gui/Window.h"
+#include "framework/threads/Thread.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -302,6 +303,33 @@ TEST_F(PDFViewerTest, PrintsOneSheetPerPageAndNothingWhenCancelled) {
         viewer->PrintPDF();
         EXPECT_EQ(PdfPages(out), c.sheets);
     }
+
+    // No thread runs between the pages: the job keeps its document to itself.
+    int passes = 0;
+    bool stop = false;
+    fw::Thread worker;
+    worker.RunEvent = [&] {
+        while (!stop) {
+            ++passes;
+            fw::Thread::YieldToNext();
+        }
+    };
+    fw::Thread::SwitchThreshold(std::chrono::nanoseconds(0));
+    worker.Run();
+    ASSERT_TRUE(reporttest::WaitFor([&] { return passes > 0; }));
+    int atPrintDialog = -1;
+    fw::PrinterSetup::SetDialogPresenter([&](fw::PrinterSetup::DialogKind kind, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Path("guarded.pdf")));
+        if (kind == fw::PrinterSetup::DialogKind::Print) atPrintDialog = passes;
+        return true;
+    });
+    viewer->PrintPDF();
+    EXPECT_EQ(passes, atPrintDialog);
+    EXPECT_EQ(PdfPages(Path("guarded.pdf")), 3);
+    stop = true;
+    ASSERT_TRUE(reporttest::WaitFor([&] { return worker.State() == fw::Thread::NotRunning; }));
+    fw::Thread::SwitchThreshold(std::chrono::milliseconds(1));
 
     // Without a document: a beep and the message, nothing printed.
     fw::ScriptedDialogs::Scope dialogs;
