@@ -213,6 +213,17 @@ TEST_F(PDFViewerTest, PlaceholderWithoutADocumentAndForFilesThatAreNoPDF) {
     }
     std::ofstream(Path("truncated.pdf"), std::ios::binary) << truncated.substr(0, truncated.size() / 3);
 
+    // A document without pages: no message, the placeholder.
+    viewer->OpenPDF(File("good.pdf"));
+    ASSERT_TRUE(WriteOurs(Path("empty.pdf"), 0));
+    dialogs->shown.clear();
+    viewer->OpenPDF(File("empty.pdf"));
+    EXPECT_FALSE(viewer->HasDocument());
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(viewer->verticalScroll->Maximum(), 0);
+    Paint();
+    EXPECT_EQ(Pixel(panelX + 150, panelY + 140), 0x555555u);
+
     for (const char* name : {"notpdf.pdf", "truncated.pdf", "missing.pdf"}) {
         viewer->OpenPDF(File("good.pdf"));
         ASSERT_TRUE(viewer->HasDocument());
