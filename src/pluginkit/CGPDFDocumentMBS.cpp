@@ -37,7 +37,8 @@ fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path) {
     QByteArray bytes = file.readAll();
     file.close();
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::loadFromData(bytes);
-    if (!doc || doc->isLocked() || doc->numPages() <= 0) return nullptr;
+    // A document without pages is still a document: its PageCount is 0.
+    if (!doc || doc->isLocked()) return nullptr;
     doc->setRenderHint(Poppler::Document::Antialiasing, true);
     doc->setRenderHint(Poppler::Document::TextAntialiasing, true);
     doc->setRenderHint(Poppler::Document::IgnorePaperColor, true);

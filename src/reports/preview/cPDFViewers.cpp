@@ -142,16 +142,35 @@ void cPDFViewers::DropPages() {
     mPagesOf = nullptr;
 }
 
-fw::Ref<fw::Picture> cPDFViewers::PagePicture(const std::shared_ptr<pluginkit::CGPDFDocumentMBS>& doc,
-                                              fw::Integer n) {
+const cPDFViewers::RenderedPage*
+cPDFViewers::PagePicture(const std::shared_ptr<pluginkit::CGPDFDocumentMBS>& doc, fw::Integer n) {
     if (n < 1 || n > doc->PageCount()) return nullptr;
+    const bool keep = doc.get() == mPagesOf;
+    if (keep) {
+        auto found = mPages.find(n);
+        if (found != mPages.end()) return &found->second;
+    }
+    const fw::Integer pw = mPageWidth, ph = fw::ToInteger(mPageHeight);
+    fw::Ref<fw::Picture> page = doc->PagePicture(n, pw, ph);
+    RenderedPage rendered;
+    if (page) {
+        rendered.overWhite = fw::Picture::New(pw, ph, 32);
+        const fw::Integer band = std::min(kBand, ph);
+        rendered.bottomOverBand = fw::Picture::New(pw, band, 32);
+        if (rendered.overWhite && rendered.bottomOverBand) {
+            rendered.overWhite->Graphics()->DrawPicture(page, 0, 0);
+            fw::Graphics& b = *rendered.bottomOverBand->Graphics();
+            b.ForeColor(kGray);
+            b.FillRect(0, 0, pw, band);
+            b.DrawPicture(page, 0, 0, pw, band, 0, ph - band, pw, band);
+        }
+    }
     // A document closed or replaced during the paint is drawn, not kept.
-    if (doc.get() != mPagesOf) return doc->PagePicture(n, mPageWidth, fw::ToInteger(mPageHeight));
-    auto found = mPages.find(n);
-    if (found != mPages.end()) return found->second;
-    fw::Ref<fw::Picture> page = doc->PagePicture(n, mPageWidth, fw::ToInteger(mPageHeight));
-    mPages[n] = page;
-    return page;
+    if (!keep) {
+        mUncached = rendered;
+        return &mUncached;
+    }
+    return &(mPages[n] = rendered);
 }
 
 // --- Geometry ---
@@ -215,19 +234,21 @@ void cPDFViewers::DrawMe(fw::Graphics& g) {
             pg.ClearRect(0, 0, pw, pictureHeight);
             pg.ForeColor(kGray);
 
-            // Upper page at rows 10 to PH + 10, over the band below it.
+            // Upper page at rows 10 to PH + 10, over the band below it: its
+            // last rows show the band where the page leaves them blank.
             pg.FillRect(0, ph, pw, kBand);
-            if (auto page = PagePicture(doc, p)) pg.DrawPicture(page, 0, kBand);
+            if (const RenderedPage* page = PagePicture(doc, p); page && page->overWhite) {
+                pg.DrawPicture(page->overWhite, 0, kBand);
+                pg.DrawPicture(page->bottomOverBand, 0, ph + kBand - page->bottomOverBand->Height());
+            }
             fw::Thread::YieldToNext();
 
             // Lower page; right below the first page, with no band above it, it
             // starts one band lower.
-            if (p + 1 == 2 && v < ph) {
-                if (auto page = PagePicture(doc, 2)) pg.DrawPicture(page, 0, ph + 2 * kBand);
-            } else {
-                pg.FillRect(0, 0, pw, kBand);
-                if (auto page = PagePicture(doc, p + 1)) pg.DrawPicture(page, 0, ph + kBand);
-            }
+            const bool belowFirst = p + 1 == 2 && v < ph;
+            if (!belowFirst) pg.FillRect(0, 0, pw, kBand);
+            if (const RenderedPage* page = PagePicture(doc, p + 1); page && page->overWhite)
+                pg.DrawPicture(page->overWhite, 0, ph + (belowFirst ? 2 * kBand : kBand));
             fw::Thread::YieldToNext();
 
             // Only the rows that reach the canvas are copied.

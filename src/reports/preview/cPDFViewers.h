@@ -88,8 +88,14 @@ private:
     void updateMeasurements();
     void repaint();
     void changeScale(fw::Integer index);
-    // Page n at the document's page size, rendered on first use.
-    fw::Ref<fw::Picture> PagePicture(const std::shared_ptr<pluginkit::CGPDFDocumentMBS>& doc, fw::Integer n);
+    // Page n at the document's page size, rendered on first use and kept
+    // flattened: over white, and its last band rows over the band's gray
+    // (the page itself paints no paper).
+    struct RenderedPage {
+        fw::Ref<fw::Picture> overWhite;
+        fw::Ref<fw::Picture> bottomOverBand;
+    };
+    const RenderedPage* PagePicture(const std::shared_ptr<pluginkit::CGPDFDocumentMBS>& doc, fw::Integer n);
     void DropPages();
     fw::Ref<fw::Picture> PageBadge(fw::Integer page);
     fw::Ref<fw::Picture> PlaceholderPanel();
@@ -104,7 +110,8 @@ private:
     fw::Boolean IsScrolling = false;
 
     // Rendered pages of the open document, by page number.
-    std::map<fw::Integer, fw::Ref<fw::Picture>> mPages;
+    std::map<fw::Integer, RenderedPage> mPages;
+    RenderedPage mUncached;
     const pluginkit::CGPDFDocumentMBS* mPagesOf = nullptr;
     // The two-page picture, reused while the page size stays.
     fw::Ref<fw::Picture> mTwoPages;

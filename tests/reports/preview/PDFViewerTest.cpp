@@ -12,6 +12,7 @@
 #include "framework/gui/PrinterSetup.h"
 #include "framework/gui/ScrollBar.h"
 #include "framework/gui/Window.h"
+#include "framework/threads/Thread.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -212,6 +213,17 @@ TEST_F(PDFViewerTest, PlaceholderWithoutADocumentAndForFilesThatAreNoPDF) {
     }
     std::ofstream(Path("truncated.pdf"), std::ios::binary) << truncated.substr(0, truncated.size() / 3);
 
+    // A document without pages: no message, the placeholder.
+    viewer->OpenPDF(File("good.pdf"));
+    ASSERT_TRUE(WriteOurs(Path("empty.pdf"), 0));
+    dialogs->shown.clear();
+    viewer->OpenPDF(File("empty.pdf"));
+    EXPECT_FALSE(viewer->HasDocument());
+    EXPECT_TRUE(dialogs->shown.empty());
+    EXPECT_EQ(viewer->verticalScroll->Maximum(), 0);
+    Paint();
+    EXPECT_EQ(Pixel(panelX + 150, panelY + 140), 0x555555u);
+
     for (const char* name : {"notpdf.pdf", "truncated.pdf", "missing.pdf"}) {
         viewer->OpenPDF(File("good.pdf"));
         ASSERT_TRUE(viewer->HasDocument());
@@ -228,6 +240,8 @@ TEST_F(PDFViewerTest, PlaceholderWithoutADocumentAndForFilesThatAreNoPDF) {
 TEST_F(PDFViewerTest, ADocumentClosedDuringAPaintIsStillDrawnThenThePlaceholder) {
     ASSERT_TRUE(WriteOurs(Path("small.pdf"), 3, 200, 100));
     viewer->OpenPDF(File("small.pdf"));
+    // The open document holds no file: the window may delete it at once.
+    ASSERT_EQ(std::remove(Path("small.pdf").c_str()), 0);
     viewer->closeDuringPaint = true;
     Paint();
     EXPECT_FALSE(viewer->HasDocument());
@@ -300,6 +314,33 @@ TEST_F(PDFViewerTest, PrintsOneSheetPerPageAndNothingWhenCancelled) {
         viewer->PrintPDF();
         EXPECT_EQ(PdfPages(out), c.sheets);
     }
+
+    // No thread runs between the pages: the job keeps its document to itself.
+    int passes = 0;
+    bool stop = false;
+    fw::Thread worker;
+    worker.RunEvent = [&] {
+        while (!stop) {
+            ++passes;
+            fw::Thread::YieldToNext();
+        }
+    };
+    fw::Thread::SwitchThreshold(std::chrono::nanoseconds(0));
+    worker.Run();
+    ASSERT_TRUE(reporttest::WaitFor([&] { return passes > 0; }));
+    int atPrintDialog = -1;
+    fw::PrinterSetup::SetDialogPresenter([&](fw::PrinterSetup::DialogKind kind, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Path("guarded.pdf")));
+        if (kind == fw::PrinterSetup::DialogKind::Print) atPrintDialog = passes;
+        return true;
+    });
+    viewer->PrintPDF();
+    EXPECT_EQ(passes, atPrintDialog);
+    EXPECT_EQ(PdfPages(Path("guarded.pdf")), 3);
+    stop = true;
+    ASSERT_TRUE(reporttest::WaitFor([&] { return worker.State() == fw::Thread::NotRunning; }));
+    fw::Thread::SwitchThreshold(std::chrono::milliseconds(1));
 
     // Without a document: a beep and the message, nothing printed.
     fw::ScriptedDialogs::Scope dialogs;
