@@ -156,9 +156,8 @@ private:
     bool m_awaitingReply = false;
     FTPCommand m_lastCommand;
     FTPResponse m_lastResponse;
-    fw::Integer m_abortReplies = 0;
-    bool m_draining =
-        false; // a failed transfer's final reply is still due // final replies still due before AbortSuccess
+    fw::Integer m_abortReplies = 0; // final replies still due before AbortSuccess
+    bool m_draining = false;        // a failed transfer's final reply is still due
     std::unique_ptr<Transfer> m_transfer;
     std::set<std::string> m_trusted;
     fw::Timer m_timer;
