@@ -8,9 +8,12 @@
 //
 // Data connections are passive and go to the control connection's peer at the
 // port of the 227 reply (the announced address is ignored). With
-// ConnectionType 3 the data connections are protected too (PROT P), and both
-// connections verify the certificate chain and the host name; a certificate
-// the user trusts by its SHA-256 fingerprint (TrustCertificate) is accepted.
+// ConnectionType 3 the data connections are protected too (PROT P): their TLS
+// handshake follows the server's 1xx reply to the transfer command, and an
+// upload's connection ends with a TLS close and a half-close, drained until
+// the server closes. Both connections verify the certificate chain and the
+// host name; a certificate the user trusts by its SHA-256 fingerprint
+// (TrustCertificate) is accepted.
 #include "FTPCommand.h"
 #include "FTPListing.h"
 #include "FTPResponse.h"
@@ -153,9 +156,8 @@ private:
     bool m_awaitingReply = false;
     FTPCommand m_lastCommand;
     FTPResponse m_lastResponse;
-    fw::Integer m_abortReplies = 0;
-    bool m_draining =
-        false; // a failed transfer's final reply is still due // final replies still due before AbortSuccess
+    fw::Integer m_abortReplies = 0; // final replies still due before AbortSuccess
+    bool m_draining = false;        // a failed transfer's final reply is still due
     std::unique_ptr<Transfer> m_transfer;
     std::set<std::string> m_trusted;
     fw::Timer m_timer;

@@ -580,3 +580,21 @@ TEST_F(BrowserTest, UntrustedCertificateTrustedThenListed) {
     // The refused first attempt went no further than AUTH TLS.
     EXPECT_EQ(log.mid(0, 5), (QStringList{"AUTH TLS", "AUTH TLS", "PBSZ 0", "PROT P", "USER user"}));
 }
+
+TEST_F(BrowserTest, ReturnNeedsOneRowWhileADoubleClickTakesTheFirst) {
+    FtpTestServer server;
+    MakeSite(server.Root());
+    ASSERT_TRUE(server.Start());
+    SessionWin* b = Browse(server);
+    ASSERT_TRUE(Listed(b, "/"));
+    fw::Listbox& list = *b->FileList;
+    const fw::Integer logs = RowOf(list, "logs"), site = RowOf(list, "public_html");
+    list.Selected(logs, true);
+    list.Selected(site, true);
+    ASSERT_EQ(list.SelCount(), 2);
+    EXPECT_FALSE(list.KeyDown("\r")); // not consumed, and nothing started
+    EXPECT_TRUE(b->mySocket->IsIdle());
+    list.DoubleClick();
+    const std::string first = list.Cell(std::min(logs, site), 0).str();
+    ASSERT_TRUE(WaitFor([&] { return b->CurrentPath().str() == "/" + first && b->mySocket->IsIdle(); }));
+}

@@ -103,6 +103,17 @@ def main():
     if fault not in ("421-mid-transfer", "stall-data"):
         Dtp = dtp
 
+    if args.tls:
+        class TlsDtp(Dtp):
+            def readable(self):
+                # A client may start the data connection's handshake before
+                # its transfer command arrives (curl does): let it go on
+                # rather than take the early bytes for a hang-up.
+                if self._ssl_accepting:
+                    return True
+                return super().readable()
+        Dtp = TlsDtp
+
     class Handler(base_handler):
         dtp_handler = Dtp
         banner = "Test FTP peer ready."
