@@ -21,6 +21,7 @@
 #include "preferences/TransportableArray.h"
 #include "preferences/WNDPreferences.h"
 #include "publishing/FTPAccountItem.h"
+#include "reports/templates/ReportTemplate.h"
 #include "siblings/WNDLexmint.h"
 #include "siblings/WNDSitelore.h"
 #include "support/AboutWindow.h"
@@ -86,6 +87,7 @@ App::App() {
     // Records kept in the preferences are known before the file is read.
     FilterDetails::Register();
     FTPAccountItem::Register();
+    ReportTemplate::Register();
     InstallSiblingServices(*this);
 }
 
