@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MenuItemAccessors.h"
+#include "SiblingServices.h"
 #include "WindowMenuManager.h"
 #include "database/DBGlobals.h"
 #include "filters/FilterDetails.h"
@@ -9,6 +10,7 @@
 #include "framework/files/FolderItem.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/FolderItemActions.h"
+#include "macos/CoreFoundation.h"
 #include "mainwindow/WNDMain.h"
 #include "mainwindow/cLSTWebSites.h"
 #include "platform/cocoa/Cocoa.h"
@@ -19,8 +21,8 @@
 #include "preferences/TransportableArray.h"
 #include "preferences/WNDPreferences.h"
 #include "publishing/FTPAccountItem.h"
-#include "siblings/WNDLexmintStandIn.h"
-#include "siblings/WNDSiteloreStandIn.h"
+#include "siblings/WNDLexmint.h"
+#include "siblings/WNDSitelore.h"
 #include "support/AboutWindow.h"
 #include "support/FileCommands.h"
 #include "support/ProductInfo.h"
@@ -79,9 +81,12 @@ bool IsWebAddress(const fw::String& url) {
 
 App::App() {
     LongVersion(ProductInfo::kLongVersion);
+    // The main bundle answers the same version to Core Foundation callers.
+    macos::SetMainBundleVersion(ProductInfo::kLongVersion);
     // Records kept in the preferences are known before the file is read.
     FilterDetails::Register();
     FTPAccountItem::Register();
+    InstallSiblingServices(*this);
 }
 
 App::~App() = default;
@@ -117,9 +122,7 @@ void App::Event_Open() {
     const bool preferencesExisted = FileCommands::FileIsOK(Preferences::GetPreferencesFile());
     Step([] { Preferences::Load(); });
     Step([] { MGlobals::LoadGraphColors(); });
-    Step([&] {
-        OnOpenVersionCheck::StartupCheck(preferencesExisted);
-    });
+    Step([&] { OnOpenVersionCheck::StartupCheck(preferencesExisted); });
     DBGlobals::MyDB = std::make_shared<RankDB>();
     bool folderReady = true;
     Step([&] { folderReady = DBGlobals::MyDB->CreateSupportDB("Dari Vedudoz"); });

@@ -1,5 +1,7 @@
 #include "AppleEvent.h"
 
+#include "SiblingMessages.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -50,6 +52,7 @@ bool DefaultTransport(const AppleEvent& e) {
         if (e.EventID() == "slct") return RevealInFileManager(e.FolderItemParam("----"));
         if (e.EventID() == "actv") return true;
     }
+    if (SiblingMessages::Handles(e)) return SiblingMessages::Deliver(e);
     return false;
 }
 } // namespace
