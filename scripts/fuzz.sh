@@ -28,6 +28,6 @@ for t in $targets; do
   mkdir -p "$build/corpus/$t"
   echo "== fuzz_$t for $seconds s"
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/fuzz_$t" \
-    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 -max_len=65536 -print_final_stats=1 \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 -report_slow_units=60 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="tests/fuzz/corpus/$t/" "$build/corpus/$t" "tests/fuzz/corpus/$t"
 done

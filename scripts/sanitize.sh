@@ -24,7 +24,9 @@ rm -rf "$reports"
 mkdir -p "$reports"
 # Memory kept on purpose for the process's life is not a leak of ours; what
 # the suppression file lists is start-up memory of Qt and fontconfig only.
-export ASAN_OPTIONS="log_path=$reports/asan:log_exe_name=1:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0"
+# Full call stacks at every allocation (slower) let the suppressions name the
+# start-up functions rather than whole libraries.
+export ASAN_OPTIONS="log_path=$reports/asan:log_exe_name=1:detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
 export UBSAN_OPTIONS="log_path=$reports/ubsan:log_exe_name=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 status=0

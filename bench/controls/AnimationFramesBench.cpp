@@ -1,6 +1,7 @@
 // Frame rate of the window animations on a 1,000 x 700 window: the page-turn
 // transition and the animated resize, each over 0.5 s. Prints the frames
-// drawn and the slowest frame. Run under Xvfb.
+// drawn and the slowest frame, then the cost of one resize step. Run under
+// Xvfb.
 #include "controls/SmoothWindow.h"
 #include "controls/WindowTransition.h"
 #include "framework/gui/StaticText.h"
@@ -9,9 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -58,6 +61,44 @@ public:
     WindowTransition* transition;
 };
 
+// Waits for the first paint after each event it is armed for.
+class PaintSeen : public QObject {
+public:
+    bool seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) seen = true;
+        return false;
+    }
+};
+
+// The cost of one step of an animated resize, apart from the animation's
+// timing: 30 single-step geometry changes of a few pixels, each followed by
+// the events and paints it causes. Prints the medians of the processor time
+// (this process) and of the wall time per step.
+void MeasureResizeSteps(QApplication& app, QWidget* top) {
+    PaintSeen paint;
+    app.installEventFilter(&paint);
+    QRect g = top->geometry();
+    std::vector<double> cpu, wall;
+    for (int i = 0; i < 30; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const std::clock_t c0 = std::clock();
+        paint.seen = false;
+        g.setHeight(g.height() + (i % 2 ? -3 : 4));
+        top->setGeometry(g);
+        while (!paint.seen && t.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        cpu.push_back(static_cast<double>(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
+        wall.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    app.removeEventFilter(&paint);
+    std::sort(cpu.begin(), cpu.end());
+    std::sort(wall.begin(), wall.end());
+    std::printf("resize step: median %.1f ms processor, %.1f ms wall (30 steps)\n", cpu[15], wall[15]);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +125,7 @@ int main(int argc, char** argv) {
         w->Widget()->removeEventFilter(&clock);
         clock.Report("SmoothResize");
     }
+    MeasureResizeSteps(app, w->Widget());
     w->CloseNow();
     return 0;
 }

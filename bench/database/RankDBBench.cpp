@@ -1,10 +1,13 @@
 // The rank database on a large history: one site, 200 keywords, 5 engines,
 // 6 stored rows per keyword and engine, 730 daily checks (about 4.4 million
-// rows). Each operation runs on the indexed file, then the same statements
-// as the stored format specifies them run on the same file without the
-// indexes. Goals: a new check (6,000 AddSearchResult in one transaction)
-// under 1 s, each query under 50 ms, the check at least 100x faster than
-// without the indexes.
+// rows). Each query runs on the indexed file, then the same statements as the
+// stored format specifies them run on the same file without the indexes.
+// Storing a whole check without the indexes takes too long on that file to
+// run, so both kinds of store are measured for real on a smaller file of the
+// same shape (a few days of history). Goals: a new check (6,000
+// AddSearchResult in one transaction) under 1 s, each query under 50 ms, the
+// check at least 100x faster than without the indexes. The summary gives the
+// median of every timed run (all repetitions).
 #include "database/RankDB.h"
 
 #include "framework/core/MessageDialog.h"
@@ -14,11 +17,14 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,16 +32,27 @@ constexpr int kKeywords = 200;
 constexpr int kEngines = 5;
 constexpr int kRowsPerPair = 6;
 constexpr int kDays = 730;
+constexpr int kSmallDays = 5;
 constexpr int kPerCheck = kKeywords * kEngines * kRowsPerPair;
+const char* const kLarge = "Dari Vedudoz";
+const char* const kSmall = "Dari Vedudoz small";
 
 QTemporaryDir* gDir = nullptr;
-std::map<std::string, double> gMs; // mean milliseconds by name
+std::map<std::string, std::vector<double>> gMs;  // every timed run's wall milliseconds, by name
+std::map<std::string, std::vector<double>> gCpu; // and its processor milliseconds (this thread)
 
 fw::FolderItem Folder() {
     return fw::FolderItem(fw::String(gDir->path().toStdString()));
 }
-std::string FilePath() {
-    return Folder().Child("Dari Vedudoz").Path();
+std::string FilePath(const char* name = kLarge) {
+    return Folder().Child(name).Path();
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 fw::String DateText(int day) {
@@ -46,15 +63,23 @@ double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void Generate() {
+// Processor time of this thread: on a shared machine the wall clock also
+// counts the time other programs held the processor.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void Generate(const char* name, int days) {
     {
         RankDB db;
-        db.NewDB("Dari Vedudoz", Folder());
+        db.NewDB(name, Folder());
         for (int k = 5; k <= kKeywords; ++k)
             db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
     }
     sqlite3* raw = nullptr;
-    sqlite3_open(FilePath().c_str(), &raw);
+    sqlite3_open(FilePath(name).c_str(), &raw);
     sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
                  nullptr, nullptr);
     sqlite3_stmt* ins = nullptr;
@@ -64,7 +89,7 @@ void Generate() {
         "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
         -1, &ins, nullptr);
     const auto t0 = std::chrono::steady_clock::now();
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < days; ++day) {
         const std::string date = DateText(day).str();
         for (int k = 1; k <= kKeywords; ++k) {
             for (int e = 1; e <= kEngines; ++e) {
@@ -89,17 +114,17 @@ void Generate() {
     sqlite3_finalize(ins);
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    std::printf("generated %d rows in %.1f s\n", kDays * kPerCheck,
+    std::printf("generated %d rows in %.1f s\n", days * kPerCheck,
                 Ms(std::chrono::steady_clock::now() - t0) / 1000);
 }
 
 // Stores one more check with the previous one as the previous date, commits,
 // then removes it again (untimed) so every iteration sees the same file.
-void BM_StoreCheck(benchmark::State& state, RankDB* db) {
+void BM_StoreCheck(benchmark::State& state, RankDB* db, const char* name) {
     const fw::Date date(2030, 1, 1, 9, 0, 0);
-    double total = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuMs();
         const fw::String previous = db->GetMaxDateForUrl(1);
         QKeywords item;
         item.urlId = 1;
@@ -116,22 +141,22 @@ void BM_StoreCheck(benchmark::State& state, RankDB* db) {
             }
         }
         db->CommitDB();
-        total += Ms(std::chrono::steady_clock::now() - t0);
+        gMs[name].push_back(Ms(std::chrono::steady_clock::now() - t0));
+        gCpu[name].push_back(CpuMs() - c0);
         state.PauseTiming();
         db->RemoveAllForDate(date.SQLDateTime(), 1);
         state.ResumeTiming();
     }
-    gMs["store check"] = total / static_cast<double>(state.iterations());
 }
 
 template <class F> void Timed(benchmark::State& state, const char* name, F&& f) {
-    double total = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = CpuMs();
         f();
-        total += Ms(std::chrono::steady_clock::now() - t0);
+        gMs[name].push_back(Ms(std::chrono::steady_clock::now() - t0));
+        gCpu[name].push_back(CpuMs() - c0);
     }
-    gMs[name] = total / static_cast<double>(state.iterations());
 }
 
 fw::String ResultsQuery(RankDB& db, const fw::String& date) {
@@ -141,15 +166,34 @@ fw::String ResultsQuery(RankDB& db, const fw::String& date) {
 
 std::unique_ptr<RankDB> gDB;              // the indexed file, through the rank database
 std::unique_ptr<fw::SQLiteDatabase> gRaw; // the same file without indexes
+std::unique_ptr<RankDB> gSmall;           // the smaller file, indexed and then not
 
 // Benchmarks run in the order they are registered: first everything on the
 // indexed file, then one step that drops the indexes, then the statements as
 // the stored format specifies them on the file without indexes.
 void Register() {
     benchmark::RegisterBenchmark("Indexed/StoreCheck6000",
-                                 [](benchmark::State& s) { BM_StoreCheck(s, gDB.get()); })
+                                 [](benchmark::State& s) { BM_StoreCheck(s, gDB.get(), "store check"); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    benchmark::RegisterBenchmark(
+        "Small/Indexed/StoreCheck6000",
+        [](benchmark::State& s) { BM_StoreCheck(s, gSmall.get(), "small: store check"); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+    // Safe to repeat (IF EXISTS): every repetition runs the setup steps again.
+    benchmark::RegisterBenchmark("Setup/DropSmallIndexes", [](benchmark::State& s) {
+        for (auto _ : s) {
+            gSmall->SQLExecute("DROP INDEX IF EXISTS checks_keyword_engine_date");
+            gSmall->SQLExecute("DROP INDEX IF EXISTS checks_site_date");
+            gSmall->CommitDB();
+        }
+    })->Iterations(1);
+    benchmark::RegisterBenchmark(
+        "Small/Unindexed/StoreCheck6000",
+        [](benchmark::State& s) { BM_StoreCheck(s, gSmall.get(), "small: store check (unindexed)"); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("Indexed/GetAllDates", [](benchmark::State& s) {
         Timed(s, "GetAllDates", [&] {
             if (gDB->GetAllDates(1).Count() != kDays) s.SkipWithError("wrong count");
@@ -168,11 +212,14 @@ void Register() {
     benchmark::RegisterBenchmark("Setup/DropIndexes", [](benchmark::State& s) {
         for (auto _ : s) {
             gDB.reset();
-            gRaw = std::make_unique<fw::SQLiteDatabase>(fw::String(FilePath()));
-            gRaw->Connect();
-            gRaw->SQLExecute("DROP INDEX checks_keyword_engine_date");
-            gRaw->SQLExecute("DROP INDEX checks_site_date");
+            if (!gRaw) {
+                gRaw = std::make_unique<fw::SQLiteDatabase>(fw::String(FilePath()));
+                gRaw->Connect();
+            }
+            gRaw->SQLExecute("DROP INDEX IF EXISTS checks_keyword_engine_date");
+            gRaw->SQLExecute("DROP INDEX IF EXISTS checks_site_date");
             gRaw->Commit();
+            if (gRaw->Error()) s.SkipWithError(gRaw->ErrorMessage().str().c_str());
         }
     })->Iterations(1);
     // The previous-rank query of one result; a whole check runs it 6,000 times.
@@ -234,24 +281,36 @@ int main(int argc, char** argv) {
     fw::ScriptedDialogs::Scope quiet; // no dialogs in a benchmark
     QTemporaryDir dir;
     gDir = &dir;
-    Generate();
+    Generate(kLarge, kDays);
+    Generate(kSmall, kSmallDays);
     gDB = std::make_unique<RankDB>();
     const auto t0 = std::chrono::steady_clock::now();
-    gDB->NewDB("Dari Vedudoz", Folder()); // builds the indexes
+    gDB->NewDB(kLarge, Folder()); // builds the indexes
     std::printf("opening with index creation: %.1f s\n", Ms(std::chrono::steady_clock::now() - t0) / 1000);
+    gSmall = std::make_unique<RankDB>();
+    gSmall->NewDB(kSmall, Folder());
     Register();
     benchmark::RunSpecifiedBenchmarks();
     gRaw.reset();
     gDB.reset();
-    const double unindexedCheck = gMs["previous rank (1 of 6000)"] * kPerCheck;
-    std::printf("\n%-28s %12s %14s %10s\n", "operation", "indexed ms", "unindexed ms", "ratio");
-    std::printf("%-28s %12.1f %14.0f %10.0f  (unindexed: 6000 x one measured query)\n", "store one check",
-                gMs["store check"], unindexedCheck, unindexedCheck / gMs["store check"]);
-    const char* pairs[][2] = {{"GetAllDates", "GetAllDates (unindexed)"},
-                              {"GetMaxDateForUrl", "GetMaxDateForUrl (unindexed)"},
-                              {"results query", "results query (unindexed)"}};
-    for (const auto& p : pairs)
-        std::printf("%-28s %12.2f %14.1f %10.0f\n", p[0], gMs[p[0]], gMs[p[1]], gMs[p[1]] / gMs[p[0]]);
+    gSmall.reset();
+    auto row = [](const char* label, const char* indexed, const char* unindexed) {
+        const double a = Median(gMs[indexed]), b = Median(gMs[unindexed]);
+        const double ca = Median(gCpu[indexed]), cb = Median(gCpu[unindexed]);
+        std::printf("%-30s %10.2f %12.1f %8.0f | %10.2f %12.1f %8.0f\n", label, a, b, a > 0 ? b / a : 0.0, ca,
+                    cb, ca > 0 ? cb / ca : 0.0);
+    };
+    std::printf("\nmedians of every timed run (ms)   wall clock               | processor time\n");
+    std::printf("%-30s %10s %12s %8s | %10s %12s %8s\n", "operation", "indexed", "unindexed", "ratio",
+                "indexed", "unindexed", "ratio");
+    row("store one check (small file)", "small: store check", "small: store check (unindexed)");
+    row("GetAllDates", "GetAllDates", "GetAllDates (unindexed)");
+    row("GetMaxDateForUrl", "GetMaxDateForUrl", "GetMaxDateForUrl (unindexed)");
+    row("results query", "results query", "results query (unindexed)");
+    std::printf("store one check (large file, indexed): %.1f ms wall, %.1f ms processor; one unindexed "
+                "previous-rank query there: %.1f ms wall, %.1f ms processor\n",
+                Median(gMs["store check"]), Median(gCpu["store check"]),
+                Median(gMs["previous rank (1 of 6000)"]), Median(gCpu["previous rank (1 of 6000)"]));
     benchmark::Shutdown();
     return 0;
 }

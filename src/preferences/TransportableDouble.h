@@ -1,6 +1,6 @@
 #pragma once
 // A double: element "double", content its shortest round-trip decimal text,
-// so whole seconds stay whole.
+// so whole seconds stay whole; infinities and NaN as "INF", "-INF", "NAN".
 #include "preferences/TransportableItem.h"
 
 class TransportableDouble : public TransportableItem {

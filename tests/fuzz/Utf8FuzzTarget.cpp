@@ -27,7 +27,7 @@ bool IconvDecode(std::string in, std::vector<uint32_t>& out) {
     if (iconv(cd, &src, &left, &dst, &room) == static_cast<size_t>(-1) || left != 0) return false;
     const size_t units = (buf.size() - room) / 4;
     out.resize(units);
-    std::memcpy(out.data(), buf.data(), units * 4);
+    if (units > 0) std::memcpy(out.data(), buf.data(), units * 4);
     return true;
 }
 

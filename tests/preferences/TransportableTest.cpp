@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace fw;
 
 namespace {
@@ -152,6 +155,19 @@ TEST(TransportManager, ContentRulesOfTheValueKinds) {
             got = "double " + std::to_string(int(d->Value));
         EXPECT_EQ(got, c.expect) << c.xml;
     }
+}
+
+TEST(TransportManager, NonFiniteDoublesReadBackAsWritten) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double v : {inf, -inf}) {
+        auto back = RoundTrip(TransportableDouble(v));
+        EXPECT_EQ(As<TransportableDouble>(back).Value, v);
+    }
+    EXPECT_TRUE(std::isnan(As<TransportableDouble>(RoundTrip(TransportableDouble(std::nan("")))).Value));
+    // Beyond the largest double: infinite, and it stays so from save to save.
+    auto huge = Decode("<double>2e+320</double>");
+    EXPECT_EQ(As<TransportableDouble>(huge).Value, inf);
+    EXPECT_EQ(TransportManager::Save(*RoundTrip(*huge)).str(), TransportManager::Save(*huge).str());
 }
 
 TEST(TransportManager, DecodingByElementNameOnly) {

@@ -72,13 +72,12 @@ BENCHMARK(BM_DrawDiagonalLines);
 void BM_RawDrawDiagonalLines(benchmark::State& state) {
     QImage dst(kW, kW, QImage::Format_RGB32);
     dst.fill(Qt::white);
-    for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) {
-            QPainter p(&dst);
-            p.setPen(QPen(Qt::black, 0));
+    // One painter for the whole batch, as the picture's Graphics keeps one.
+    QPainter p(&dst);
+    p.setPen(QPen(Qt::black, 0));
+    for (auto _ : state)
+        for (int i = 0; i < 10; ++i)
             p.drawLine(0, i, kW - 1, kW - 1 - i);
-        }
-    }
 }
 BENCHMARK(BM_RawDrawDiagonalLines);
 

@@ -1,20 +1,22 @@
 // The list box with 100,000 rows: filling it, and repainting one screenful
-// (which must cost the same whatever the row count). Compared with Qt's own
-// item model and table view doing the same work.
+// (which must cost the same whatever the row count). Compared with a Qt table
+// model over a vector and Qt's table view doing the same work.
 #include "framework/gui/Graphics.h"
 #include "framework/gui/ListColumn.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/Window.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,31 +95,60 @@ BENCHMARK(BM_ListboxRepaint)
     ->Args({kRows, 1})
     ->Unit(benchmark::kMillisecond);
 
-// Qt's item model and view: the raw library's cost for the same rows.
-void FillModel(QStandardItemModel& model, int rows) {
-    for (int i = 0; i < rows; ++i) {
-        QList<QStandardItem*> items;
-        items << new QStandardItem(QStringLiteral("keyword %1").arg(i))
-              << new QStandardItem(QString::number(i % 100))
-              << new QStandardItem(QStringLiteral("https://www.example.com/page/%1").arg(i));
-        model.appendRow(items);
+// Qt's item model and view: the raw library's cost for the same rows. The
+// model is the one a Qt program would write for such a list: a table model
+// over a vector of rows holding UTF-8 texts, as the list box holds them, that
+// announces each appended row to its views as AddRow does.
+class VectorTableModel : public QAbstractTableModel {
+public:
+    using Row = std::array<std::string, 3>;
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
     }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const std::string& text =
+            m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    void AppendRow(Row row) {
+        const int at = static_cast<int>(m_rows.size());
+        beginInsertRows({}, at, at);
+        m_rows.push_back(std::move(row));
+        endInsertRows();
+    }
+    void Clear() {
+        beginResetModel();
+        m_rows.clear();
+        endResetModel();
+    }
+
+private:
+    std::vector<Row> m_rows;
+};
+
+void FillModel(VectorTableModel& model, int rows) {
+    for (int i = 0; i < rows; ++i)
+        model.AppendRow({"keyword " + std::to_string(i), std::to_string(i % 100),
+                         "https://www.example.com/page/" + std::to_string(i)});
 }
 
 void BM_RawQtModelFill(benchmark::State& state) {
+    VectorTableModel model;
     for (auto _ : state) {
-        QStandardItemModel model(0, 3);
+        state.PauseTiming();
+        model.Clear();
+        state.ResumeTiming();
         FillModel(model, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(model.rowCount());
-        state.PauseTiming();
-        model.clear();
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_RawQtModelFill)->Arg(kRows)->Unit(benchmark::kMillisecond);
 
 void BM_RawQTableViewRepaint(benchmark::State& state) {
-    QStandardItemModel model(0, 3);
+    VectorTableModel model;
     FillModel(model, static_cast<int>(state.range(0)));
     QTableView view;
     view.setModel(&model);

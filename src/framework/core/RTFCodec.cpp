@@ -519,8 +519,8 @@ Document Read(std::string_view data) {
             if (text[k] == '\r') {
                 if (k + 1 < text.size() && text[k + 1] == '\n') ++k;
                 normalised.push_back('\n');
-            } else {
-                normalised.push_back(text[k]);
+            } else if (static_cast<unsigned char>(text[k]) >= 0x20 || text[k] == '\t' || text[k] == '\n') {
+                normalised.push_back(text[k]); // other control characters are no text
             }
         }
         doc.alignments.assign(static_cast<size_t>(std::count(normalised.begin(), normalised.end(), '\n')) + 1,

@@ -415,7 +415,9 @@ FolderItem FolderItem::GetFolderItemFromSaveInfo(const String& saveInfo) {
     FolderItem unresolved;
     unresolved.m_valid = true;
     unresolved.m_badName = true;
-    unresolved.m_path = "/" + std::string(s.begin(), std::find(s.begin(), s.end(), '\0'));
+    // What precedes a NUL, made absolute: saved again, it reads back the same.
+    const std::string name(s.begin(), std::find(s.begin(), s.end(), '\0'));
+    unresolved.m_path = name.starts_with('/') ? name : "/" + name;
     return unresolved;
 }
 

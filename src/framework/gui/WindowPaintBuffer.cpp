@@ -8,6 +8,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+#include <utility>
+
 #if __has_include("framework/threads/PaintInProgress.h")
 #include "framework/threads/PaintInProgress.h"
 #define FW_WINDOW_PAINT_GUARD 1
@@ -56,12 +59,47 @@ void WindowPaintBuffer::Resize() {
     if (!m_content) return;
     const int w = std::max(1, m_content->width()), h = std::max(1, m_content->height());
     if (m_image->width() == w && m_image->height() == h) return;
-    QImage next = NewLayer(w, h);
-    {
-        QPainter p(&next);
-        p.drawImage(0, 0, *m_image);
+    // An animated resize comes here at every step. The layer alternates
+    // between two blocks of memory kept with some room to spare, so a step
+    // touches no fresh pages (page faults cost more than the copy), and the
+    // drawing so far is copied row by row with the rest cleared: the same
+    // pixels as painting the old layer over a transparent one, in one pass.
+    const size_t rowBytes = static_cast<size_t>(w) * 4, needed = rowBytes * static_cast<size_t>(h);
+    const int target = m_current == 0 ? 1 : 0;
+    Block& block = m_blocks[target];
+    // Each image over a block holds it; a copy of an earlier layer (through
+    // Image()) keeps its block to itself, and a new block is made instead.
+    m_retired = QImage();
+    if (!block.bytes || block.bytes.use_count() > 1 || block.capacity < needed) {
+        block.capacity = needed + needed / 4;
+        block.bytes = std::shared_ptr<uchar[]>(new uchar[block.capacity]);
     }
-    *m_image = std::move(next);
+    QImage next(
+        block.bytes.get(), w, h, static_cast<qsizetype>(rowBytes), QImage::Format_ARGB32_Premultiplied,
+        [](void* holder) { delete static_cast<std::shared_ptr<uchar[]>*>(holder); },
+        new std::shared_ptr<uchar[]>(block.bytes));
+    next.setDotsPerMeterX(kDotsPerMeter72);
+    next.setDotsPerMeterY(kDotsPerMeter72);
+    const QImage& old = *m_image;
+    const bool sameFormat = old.format() == QImage::Format_ARGB32_Premultiplied;
+    const int keepW = sameFormat ? std::min(w, old.width()) : 0;
+    const int keepH = sameFormat ? std::min(h, old.height()) : 0;
+    const size_t keepBytes = static_cast<size_t>(keepW) * 4;
+    for (int y = 0; y < h; ++y) {
+        uchar* row = next.scanLine(y);
+        if (y < keepH) {
+            std::memcpy(row, old.constScanLine(y), keepBytes);
+            std::memset(row + keepBytes, 0, rowBytes - keepBytes);
+        } else {
+            std::memset(row, 0, rowBytes);
+        }
+    }
+    if (!sameFormat) {
+        QPainter p(&next);
+        p.drawImage(0, 0, old);
+    }
+    m_retired = std::exchange(*m_image, std::move(next));
+    m_current = target;
     m_dirty = true;
 }
 

@@ -36,7 +36,16 @@ public:
 private:
     void Resize();
 
+    // Memory a resized layer lives in (two, used in turn).
+    struct Block {
+        std::shared_ptr<uchar[]> bytes; // also held by every image over it
+        size_t capacity = 0;
+    };
+
     QPointer<QWidget> m_content;
+    Block m_blocks[2];
+    int m_current = -1; // the block the layer lives in; -1: its own first image
+    QImage m_retired;   // the previous layer, over the other block
     std::shared_ptr<QImage> m_image;
     std::shared_ptr<ImageGraphicsSurface> m_surface;
     Ref<fw::Graphics> m_graphics;

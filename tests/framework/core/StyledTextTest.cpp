@@ -170,4 +170,7 @@ TEST(StyledText, ControlCharactersAreNotText) {
     StyledText back;
     back.RTFData(st.RTFData());
     ExpectSame(st, back);
+    StyledText plain; // not RTF: plain text, read by the same rule
+    plain.RTFData(String(std::string("\x01\0x\ty\x1F", 6)));
+    EXPECT_EQ(plain.Text().str(), "x\ty");
 }

@@ -222,3 +222,24 @@ TEST(FolderItemActionsTest, LaunchOpensTheFileUrlAndPicturesOpenFromFiles) {
 }
 
 #include "WindowPaintTest.moc"
+
+TEST_F(WindowPaintTest, ResizingKeepsTheDrawingAtTheTopLeftAndClearsTheRest) {
+    auto g = w->Graphics();
+    g->ForeColor(Color(0xFF0000));
+    g->FillRect(0, 0, 10, 10);
+    g->FillRect(150, 100, 10, 10);
+    QCoreApplication::processEvents();
+    const QRgb red = qRgb(255, 0, 0);
+    ASSERT_EQ(ContentPixel(5, 5), red);
+    ASSERT_EQ(ContentPixel(155, 105), red);
+    const QRgb background = ContentPixel(190, 60);
+    // Shrinking drops what lies outside; growing again shows the background there.
+    for (auto [width, height] : {std::pair{260, 150}, {240, 140}, {100, 80}, {120, 90}, {200, 120}}) {
+        w->Width(width);
+        w->Height(height);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ContentPixel(5, 5), red) << width;
+        EXPECT_EQ(ContentPixel(width - 5, height - 5), background) << width;
+    }
+    EXPECT_EQ(ContentPixel(155, 105), background);
+}
