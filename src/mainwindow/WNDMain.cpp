@@ -22,7 +22,7 @@
 #include "platform/windows/CarbonDeclares.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "updates/WNDUpdateSearchEngines.h"
 

@@ -16,7 +16,7 @@
 #include "framework/gui/ToolItem.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "support/MGlobals.h"
 #include "support/Resources.h"
