@@ -25,6 +25,32 @@ TEST(PDFGraphicsStateTest, DropsRepeatsWithinOneLevel) {
     EXPECT_THROW(g.Pop(), fw::OutOfBoundsException);
 }
 
+// Content writes an operator first and lets the filter keep or take it back:
+// the buffer must end as if Process had answered, and the state must agree.
+TEST(PDFGraphicsStateTest, FilteringInPlaceMatchesProcess) {
+    const struct {
+        const char* code;
+        fw::Integer key;
+    } steps[] = {
+        {"/F1 9 Tf", 6}, {"/f1 9 tf", 6}, {"  1 0 0 rg \n", 2}, {"1 0 0 rg", 2}, {"\t0 Tr", 9}, {"0 Tr", 9},
+        {" ", 3},        {"", 3},         {"12.5 TL  ", 10},    {"2 w", 40},     {"2 w", 40}};
+    PDFGraphicsState byProcess, inPlace;
+    std::string expected = "BT\n", out = "BT\n";
+    for (const auto& step : steps) {
+        expected += byProcess.Process(step.code, step.key).str();
+        const size_t start = out.size();
+        out += step.code;
+        inPlace.ProcessAppended(out, start, step.key);
+        EXPECT_EQ(out, expected) << step.code;
+        EXPECT_EQ(inPlace.CurrentState(), byProcess.CurrentState()) << step.code;
+        if (step.key == 9) {
+            EXPECT_EQ(byProcess.Push().str(), inPlace.Push().str());
+        }
+    }
+    EXPECT_EQ(byProcess.Pop().str(), inPlace.Pop().str());
+    EXPECT_EQ(inPlace.CurrentState(), byProcess.CurrentState());
+}
+
 TEST(PDFGraphicsStateTest, ColourOperators) {
     PDFGraphicsState g;
     EXPECT_EQ(PDFUtil::GetPDFColorCode(true, fw::RGB(0, 0, 0), true, fw::RGB(255, 0, 0), 0, g).str(),

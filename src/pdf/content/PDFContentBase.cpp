@@ -20,6 +20,14 @@ fw::String PDFContentBase::TransformCode(const fw::Ref<PDFVector>& position, fw:
                                      nullptr);
 }
 
+void PDFContentBase::AppendTransformCode(std::string& out, fw::Double x, fw::Double y,
+                                         fw::Double pageHeight) {
+    const fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    const fw::Ref<PDFVector> pivotOfScale = ScalePivot();
+    PDFUtil::AppendTransformCode(out, x, y, pageHeight, mRotation, pivotOfRotation.get(), mScale.get(),
+                                 pivotOfScale.get());
+}
+
 fw::Boolean PDFContentBase::IsScaled() const {
     return mScale && !(mScale->X == 1 && mScale->Y == 1);
 }

@@ -38,6 +38,10 @@ public:
                            const fw::Ref<PDFGraphicsState>& state) override {
         return Event_GetPDFCode(xobjects, pageHeight, state);
     }
+    void _AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                        const fw::Ref<PDFGraphicsState>& state) override {
+        Event_AppendPDFCode(out, xobjects, pageHeight, state);
+    }
     void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFResourcesDictionary>& resources,
                      fw::Boolean embedFonts) override {
         Event_AddObjects(objects, resources, embedFonts);
@@ -72,6 +76,13 @@ protected:
                                         const fw::Ref<PDFGraphicsState>& state) {
         return fw::String();
     }
+    // Appends what Event_GetPDFCode answers. Classes drawn in numbers (a
+    // table's cells and texts) write here instead and answer Event_GetPDFCode
+    // from it, so both give the same bytes.
+    virtual void Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                     const fw::Ref<PDFGraphicsState>& state) {
+        out += Event_GetPDFCode(xobjects, pageHeight, state).str();
+    }
     virtual void Event_ClearReferences() {}
     virtual fw::Double Event_GetObjectHeight() { return 0; }
     virtual fw::Double Event_GetObjectWidth() { return 0; }
@@ -82,6 +93,8 @@ protected:
     // `position`, rotated about the point of rotation (the centre when nil)
     // and scaled about the point of scale (the centre when nil).
     fw::String TransformCode(const fw::Ref<PDFVector>& position, fw::Double pageHeight);
+    // The same, appended, for the position (x, y).
+    void AppendTransformCode(std::string& out, fw::Double x, fw::Double y, fw::Double pageHeight);
     // The pivots of a transform: the stored point, else the centre. Nil when
     // the object is not turned (or not scaled), which the transform then
     // ignores anyway, so no extent or layout is computed for nothing.

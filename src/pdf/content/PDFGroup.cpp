@@ -91,17 +91,33 @@ fw::Ref<PDFVector> PDFGroup::Event_GetPointBottomLeft() {
 
 fw::String PDFGroup::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                       const fw::Ref<PDFGraphicsState>& state) {
+    std::string code;
+    Event_AppendPDFCode(code, xobjects, pageHeight, state);
+    return fw::String(std::move(code));
+}
+
+fw::Boolean PDFGroup::SubOverrideAppendPDFCode(std::string& out, const PDFXObjectList& xobjects,
+                                               fw::Double pageHeight,
+                                               const fw::Ref<PDFGraphicsState>& state) {
     fw::String code;
-    if (SubOverrideGetPDFCode(xobjects, pageHeight, state, code)) return code;
-    code = state->Push() + " ";
-    code += TransformCode(fw::New<PDFVector>(Left, Top), pageHeight);
-    code += PDFUtil::kLF();
+    if (!SubOverrideGetPDFCode(xobjects, pageHeight, state, code)) return false;
+    out += code.str();
+    return true;
+}
+
+void PDFGroup::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                   const fw::Ref<PDFGraphicsState>& state) {
+    if (SubOverrideAppendPDFCode(out, xobjects, pageHeight, state)) return;
+    out += state->Push().str();
+    out += ' ';
+    AppendTransformCode(out, Left, Top, pageHeight);
+    out += '\n';
     for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        code += mContents(i)->_GetPDFCode(xobjects, 0, state);
+        mContents(i)->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
-    code += state->Pop() + PDFUtil::kLF();
-    return code;
+    out += state->Pop().str();
+    out += '\n';
 }
 
 fw::Double PDFGroup::Event_GetObjectWidth() {

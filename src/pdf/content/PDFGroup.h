@@ -44,6 +44,8 @@ protected:
     fw::Ref<PDFVector> Event_GetPointBottomLeft() override;
     fw::String Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                 const fw::Ref<PDFGraphicsState>& state) override;
+    void Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                             const fw::Ref<PDFGraphicsState>& state) override;
     fw::Double Event_GetObjectWidth() override;
     fw::Double Event_GetObjectHeight() override;
     fw::Double Event_GetObjectLeft() override { return Left; }
@@ -61,6 +63,10 @@ protected:
                                               const fw::Ref<PDFGraphicsState>& state, fw::String& code) {
         return false;
     }
+    // The appending form; by default what SubOverrideGetPDFCode gives.
+    virtual fw::Boolean SubOverrideAppendPDFCode(std::string& out, const PDFXObjectList& xobjects,
+                                                 fw::Double pageHeight,
+                                                 const fw::Ref<PDFGraphicsState>& state);
 
     // Later entries are painted over earlier ones.
     fw::Array<fw::Ref<PDFPageContentObject>> mContents;

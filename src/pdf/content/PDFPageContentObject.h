@@ -12,6 +12,8 @@
 #include "framework/core/Ref.h"
 #include "framework/core/String.h"
 
+#include <string>
+
 class PDFObject;
 class PDFXObject;
 class PDFResourcesDictionary;
@@ -30,6 +32,12 @@ public:
     // enclosing space (0 inside a group, cell, row or table).
     virtual fw::String _GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                    const fw::Ref<PDFGraphicsState>& state) = 0;
+    // The same operators appended to `out`: containers pass their own buffer
+    // down, so a page's text is built once instead of copied at every level.
+    virtual void _AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                const fw::Ref<PDFGraphicsState>& state) {
+        out += _GetPDFCode(xobjects, pageHeight, state).str();
+    }
     // Registers the fonts and images the object needs.
     virtual void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFResourcesDictionary>& resources,
                              fw::Boolean embedFonts) = 0;

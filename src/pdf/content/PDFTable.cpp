@@ -187,22 +187,29 @@ void PDFTable::Event_AddObjects(const PDFObjectList& objects,
 
 fw::String PDFTable::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                       const fw::Ref<PDFGraphicsState>& state) {
-    fw::String code = state->Push() + " ";
-    code += TransformCode(fw::New<PDFVector>(static_cast<fw::Double>(Left), static_cast<fw::Double>(Top)),
-                          pageHeight);
-    code += PDFUtil::kLF();
+    std::string code;
+    Event_AppendPDFCode(code, xobjects, pageHeight, state);
+    return fw::String(std::move(code));
+}
+
+void PDFTable::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                   const fw::Ref<PDFGraphicsState>& state) {
+    out += state->Push().str();
+    out += ' ';
+    AppendTransformCode(out, static_cast<fw::Double>(Left), static_cast<fw::Double>(Top), pageHeight);
+    out += '\n';
     for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        code += mRows(i)->_GetPDFCode(xobjects, 0, state);
+        mRows(i)->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
     for (fw::Integer i = 0; i < RowBorder.Count(); ++i) {
-        if (fw::Ref<PDFLine> line = RowBorder(i)) code += line->_GetPDFCode(xobjects, 0, state);
+        if (fw::Ref<PDFLine> line = RowBorder(i)) line->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
     for (fw::Integer k = 0; k < ColumnBorder.Count(); ++k) {
-        if (fw::Ref<PDFLine> line = ColumnBorder(k)) code += line->_GetPDFCode(xobjects, 0, state);
+        if (fw::Ref<PDFLine> line = ColumnBorder(k)) line->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
-    code += state->Pop() + PDFUtil::kLF();
-    return code;
+    out += state->Pop().str();
+    out += '\n';
 }

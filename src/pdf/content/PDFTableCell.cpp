@@ -15,27 +15,30 @@ void PDFTableCell::_SetDimensions(fw::Integer left, fw::Integer width, fw::Integ
 
 fw::Boolean PDFTableCell::SubOverrideGetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                                 const fw::Ref<PDFGraphicsState>& state, fw::String& code) {
-    if (Count() == 0) {
-        code = fw::String();
-        return true;
-    }
-    // One buffer per cell: a report's tables hold thousands of cells.
-    std::string out = state->Push().str();
+    std::string out;
+    SubOverrideAppendPDFCode(out, xobjects, pageHeight, state);
+    code = fw::String(std::move(out));
+    return true;
+}
+
+fw::Boolean PDFTableCell::SubOverrideAppendPDFCode(std::string& out, const PDFXObjectList& xobjects,
+                                                   fw::Double pageHeight,
+                                                   const fw::Ref<PDFGraphicsState>& state) {
+    if (Count() == 0) return true;
+    // Written into the row's buffer: a report's tables hold thousands of cells.
+    out += state->Push().str();
     out += ' ';
-    out += PDFUtil::GetTransformCode(fw::New<PDFVector>(mCellLeft, 0.0), pageHeight, 0, nullptr, nullptr,
-                                     nullptr, nullptr)
-               .str();
+    PDFUtil::AppendTransformCode(out, mCellLeft, 0.0, pageHeight, 0, nullptr, nullptr, nullptr);
     out += "0 0 ";
     PDFUtil::AppendFStr(out, mWidth, 3);
     out += ' ';
     PDFUtil::AppendFStr(out, -mHeight, 3);
     out += " re W n\n";
     for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        out += mContents(i)->_GetPDFCode(xobjects, pageHeight, state).str();
+        mContents(i)->_AppendPDFCode(out, xobjects, pageHeight, state);
         fw::Thread::YieldToNext();
     }
     out += state->Pop().str();
     out += '\n';
-    code = fw::String(std::move(out));
     return true;
 }

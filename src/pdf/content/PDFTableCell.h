@@ -14,6 +14,9 @@ public:
     void _SetDimensions(fw::Integer left, fw::Integer width, fw::Integer height);
 
 protected:
+    fw::Boolean SubOverrideAppendPDFCode(std::string& out, const PDFXObjectList& xobjects,
+                                         fw::Double pageHeight,
+                                         const fw::Ref<PDFGraphicsState>& state) override;
     fw::Boolean SubOverrideGetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                       const fw::Ref<PDFGraphicsState>& state, fw::String& code) override;
     fw::Boolean SubOverrideAdjustLeft(fw::Double distance) override { return true; }

@@ -57,17 +57,25 @@ void PDFTableRow::Event_AddObjects(const PDFObjectList& objects,
 
 fw::String PDFTableRow::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                          const fw::Ref<PDFGraphicsState>& state) {
+    std::string code;
+    Event_AppendPDFCode(code, xobjects, pageHeight, state);
+    return fw::String(std::move(code));
+}
+
+void PDFTableRow::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                      const fw::Ref<PDFGraphicsState>& state) {
     bool anyContent = false;
     for (fw::Integer i = 0; i < mCells.Count() && !anyContent; ++i)
         anyContent = mCells(i)->Count() > 0;
-    if (!anyContent) return fw::String();
+    if (!anyContent) return;
 
-    fw::String code = state->Push() + " ";
-    code += PDFUtil::GetTransformCode(fw::New<PDFVector>(0.0, static_cast<fw::Double>(Top)), pageHeight, 0,
-                                      nullptr, nullptr, nullptr, nullptr);
-    code += PDFUtil::kLF();
+    out += state->Push().str();
+    out += ' ';
+    PDFUtil::AppendTransformCode(out, 0.0, static_cast<fw::Double>(Top), pageHeight, 0, nullptr, nullptr,
+                                 nullptr);
+    out += '\n';
     for (fw::Integer i = 0; i < mCells.Count(); ++i)
-        code += mCells(i)->_GetPDFCode(xobjects, 0, state);
-    code += state->Pop() + PDFUtil::kLF();
-    return code;
+        mCells(i)->_AppendPDFCode(out, xobjects, 0, state);
+    out += state->Pop().str();
+    out += '\n';
 }

@@ -35,6 +35,8 @@ protected:
                           fw::Boolean embedFonts) override;
     void Event_AdjustLeftEvent(fw::Double distance) override {}
     void Event_AdjustTopEvent(fw::Double distance) override {}
+    void Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                             const fw::Ref<PDFGraphicsState>& state) override;
     fw::String Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                 const fw::Ref<PDFGraphicsState>& state) override;
 

@@ -186,7 +186,14 @@ fw::Double PDFText::Baseline(size_t k) {
 
 fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                      const fw::Ref<PDFGraphicsState>& state) {
-    if (Text.empty() || Font.empty()) return fw::String();
+    std::string code;
+    Event_AppendPDFCode(code, xobjects, pageHeight, state);
+    return fw::String(std::move(code));
+}
+
+void PDFText::Event_AppendPDFCode(std::string& code, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                  const fw::Ref<PDFGraphicsState>& state) {
+    if (Text.empty() || Font.empty()) return;
     fw::Integer mode;
     if (Fill() && Stroke())
         mode = 2;
@@ -195,16 +202,13 @@ fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double 
     else if (Stroke())
         mode = 1;
     else
-        return fw::String();
+        return;
 
-    // Built in one buffer: a table writes one text per cell.
-    std::string code = state->Push().str();
+    // Written straight into the container's buffer: a table writes one text
+    // per cell.
+    code += state->Push().str();
     code += '\n';
-    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
-    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
-    code += PDFUtil::GetTransformCode(fw::New<PDFVector>(Left, Top), pageHeight, mRotation, pivotOfRotation,
-                                      mScale, pivotOfScale, nullptr)
-                .str();
+    AppendTransformCode(code, Left, Top, pageHeight);
     code += '\n';
     const fw::Double lineHeight = LineHeight();
     if (Clip && Width > 0) {
@@ -218,36 +222,42 @@ fw::String PDFText::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double 
         code += " re W n\n";
     }
     code += "BT\n";
-    std::string operands;
+    // Each operator is written in place and then kept or taken back by the
+    // state filter.
+    PDFGraphicsState& filter = *state;
+    size_t start = code.size();
     auto process = [&](fw::Double value, const char* op, fw::Integer key) {
-        PDFUtil::AppendFStr(operands, value, 3);
-        operands += op;
-        code += state->Process(fw::String(std::move(operands)), key).str();
-        operands.clear();
+        PDFUtil::AppendFStr(code, value, 3);
+        code += op;
+        filter.ProcessAppended(code, start, key);
+        start = code.size();
     };
-    operands += '/';
-    operands += mFont->PostScriptName().str();
-    operands += ' ';
+    code += '/';
+    code += mFont->PostScriptName().str();
+    code += ' ';
     process(Size, " Tf", 6);
     process(CharacterSpacing - 1, " Tc", 7);
     process(WordSpacing - 1, " Tw", 8);
     process(LineSpacing * lineHeight, " TL", 10);
     process(mode, " Tr", 9);
-    code += CommonPDFCode(*state).str();
-    code += GetTextCode(*state, 0).str();
+    AppendCommonPDFCode(code, filter);
+    AppendTextCode(code, filter, 0);
     code += "ET\n";
-    code += GetUnderlineCode(*state).str();
+    if (Underline || StrikeThrough) code += GetUnderlineCode(filter).str();
     code += state->Pop().str();
     code += '\n';
     mPreparedForPass = false;
-    return fw::String(std::move(code));
 }
 
 fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
-    AutomaticBusyCursorOff busy;
-    const fw::String& lf = PDFUtil::kLF();
     std::string code;
-    if (mCachedWrappedLines.empty()) return fw::String();
+    AppendTextCode(code, state, offset);
+    return fw::String(std::move(code));
+}
+
+void PDFText::AppendTextCode(std::string& code, PDFGraphicsState& state, fw::Integer offset) {
+    AutomaticBusyCursorOff busy;
+    if (mCachedWrappedLines.empty()) return;
     const bool left = Alignment == 0;
     const char* show = left ? "'" : "Tj";
     fw::Double previousX = 0;
@@ -255,30 +265,32 @@ fw::String PDFText::GetTextCode(PDFGraphicsState& state, fw::Integer offset) {
     if (!left) {
         previousX = LineStart(0);
         step = fw::ToInteger(-Size * LineSpacing);
-        code += "1 0 0 1 " + PDFUtil::FStr(offset + previousX, 3).str() + " 0 Tm" + lf.str();
+        code += "1 0 0 1 ";
+        PDFUtil::AppendFStr(code, offset + previousX, 3);
+        code += " 0 Tm\n";
     }
-    fw::String first = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[0], mFont);
-    if (!first.empty()) {
-        code += first.str();
+    const PDFFont& font = *mFont;
+    if (!mCachedWrappedLines[0].empty()) {
+        PDFUtil::AppendTextForPDFWithFont(code, mCachedWrappedLines[0], font);
         code += "Tj\n";
     }
     for (size_t k = 1; k < mCachedWrappedLines.size(); ++k) {
         if (!left) {
             const fw::Double x = LineStart(k);
-            code +=
-                PDFUtil::FStr(x - previousX, 3).str() + " " + PDFUtil::FStr(step, 3).str() + " Td" + lf.str();
+            PDFUtil::AppendFStr(code, x - previousX, 3);
+            code += ' ';
+            PDFUtil::AppendFStr(code, step, 3);
+            code += " Td\n";
             previousX = x;
         }
-        fw::String e = PDFUtil::EncodeTextForPDFWithFont(mCachedWrappedLines[k], mFont);
-        if (!e.empty()) {
-            code += e.str();
+        if (!mCachedWrappedLines[k].empty()) {
+            PDFUtil::AppendTextForPDFWithFont(code, mCachedWrappedLines[k], font);
             code += show;
             code += '\n';
         } else if (left) {
             code += "T*\n";
         }
     }
-    return fw::String(std::move(code));
 }
 
 fw::String PDFText::DecorationCode(PDFGraphicsState& state, fw::Double position, fw::Double thickness) {

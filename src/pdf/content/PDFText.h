@@ -59,6 +59,7 @@ protected:
     void CacheWrappedLines();
     void WrapLine(const fw::String& paragraph, fw::Double scale);
     fw::String GetTextCode(PDFGraphicsState& state, fw::Integer offset);
+    void AppendTextCode(std::string& out, PDFGraphicsState& state, fw::Integer offset);
     // Makes the font object match Font, Bold and Italic.
     void VerifyFont();
     fw::String GetUnderlineCode(PDFGraphicsState& state);
@@ -72,6 +73,8 @@ protected:
     fw::Ref<PDFVector> Event_GetPointTopRight() override;
     fw::String Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                 const fw::Ref<PDFGraphicsState>& state) override;
+    void Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                             const fw::Ref<PDFGraphicsState>& state) override;
     void Event_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFResourcesDictionary>& resources,
                           fw::Boolean embedFonts) override;
 

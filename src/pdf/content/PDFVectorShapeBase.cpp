@@ -23,16 +23,30 @@ PDFVectorShapeBase::PDFVectorShapeBase() {
 PDFVectorShapeBase::~PDFVectorShapeBase() = default;
 
 fw::String PDFVectorShapeBase::CommonPDFCode(PDFGraphicsState& state) const {
-    fw::String code =
-        PDFUtil::GetPDFColorCode(Fill(), FillColor(), Stroke(), StrokeColor(), ColorSpace(), state);
+    std::string code;
+    AppendCommonPDFCode(code, state);
+    return fw::String(std::move(code));
+}
+
+void PDFVectorShapeBase::AppendCommonPDFCode(std::string& out, PDFGraphicsState& state) const {
+    PDFUtil::AppendPDFColorCode(out, Fill(), FillColor(), Stroke(), StrokeColor(), ColorSpace(), state);
     const fw::Ref<PDFDashPattern> dash = DashPattern();
-    code += state.Process(dash ? dash->_GetDashPatternString() + " d" : fw::String("[ ] 0 d"), 3);
+    if (dash)
+        state.AppendProcessed(out, (dash->_GetDashPatternString() + " d").str(), 3);
+    else
+        state.AppendProcessed(out, "[ ] 0 d", 3);
     if (Stroke()) {
-        code += state.Process(PDFUtil::FStr(StrokeWidth(), 3) + " w", 11);
-        code += state.Process(fw::String(std::to_string(LineCapStyle())) + " J", 5);
-        code += state.Process(fw::String(std::to_string(LineJoinStyle())) + " j", 4);
+        std::string operands;
+        PDFUtil::AppendFStr(operands, StrokeWidth(), 3);
+        operands += " w";
+        state.AppendProcessed(out, operands, 11);
+        operands = std::to_string(LineCapStyle());
+        operands += " J";
+        state.AppendProcessed(out, operands, 5);
+        operands = std::to_string(LineJoinStyle());
+        operands += " j";
+        state.AppendProcessed(out, operands, 4);
     }
-    return code;
 }
 
 fw::String PDFVectorShapeBase::DrawCommand() const {

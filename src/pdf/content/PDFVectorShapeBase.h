@@ -40,6 +40,8 @@ protected:
     // Colours, dash, and for a stroked shape width, cap and join, each through
     // the state so that a value already in force is left out.
     fw::String CommonPDFCode(PDFGraphicsState& state) const;
+    // The same operators appended to `out`.
+    void AppendCommonPDFCode(std::string& out, PDFGraphicsState& state) const;
     // "B", "f", "S" or "n", with "*" when filling by the even-odd rule.
     fw::String DrawCommand() const;
 

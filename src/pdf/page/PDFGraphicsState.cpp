@@ -7,16 +7,14 @@
 namespace {
 
 // Operator texts are ASCII but for font names; the fast path folds ASCII only.
-bool SameText(const fw::String& a, const fw::String& b) {
-    const std::string& x = a.str();
-    const std::string& y = b.str();
+bool SameText(const std::string& x, std::string_view y) {
     if (x == y) return true;
     bool ascii = true;
     for (char c : x)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     for (char c : y)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (!ascii) return fw::String::Compare(x, y) == 0;
+    if (!ascii) return fw::String::Compare(fw::String(x), fw::String(y)) == 0;
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(x[i])) != std::tolower(static_cast<unsigned char>(y[i])))
@@ -78,20 +76,50 @@ PDFGraphicsState::State PDFGraphicsState::CurrentState() const {
     return state;
 }
 
-void PDFGraphicsState::Set(fw::Integer key, const fw::String& code) {
+void PDFGraphicsState::Set(fw::Integer key, std::string_view code) {
     if (key >= 0 && key < 16) {
         if (!mMarks.empty()) mUndo.emplace_back(key, std::move(mSmall[key]));
-        mSmall[key] = code;
+        mSmall[key].emplace(code);
         return;
     }
     auto it = mOther.find(key);
     if (!mMarks.empty()) {
         mUndo.emplace_back(key, it == mOther.end() ? std::nullopt : std::optional<fw::String>(it->second));
     }
-    mOther[key] = code;
+    mOther[key] = fw::String(code);
 }
 
 fw::String PDFGraphicsState::Process(const fw::String& code, fw::Integer key) {
+    std::string out;
+    AppendProcessed(out, code.str(), key);
+    return fw::String(std::move(out));
+}
+
+void PDFGraphicsState::ProcessAppended(std::string& out, size_t start, fw::Integer key) {
+    CheckAlive();
+    const std::string_view code = std::string_view(out).substr(start);
+    const fw::String* current = nullptr;
+    if (key >= 0 && key < 16) {
+        if (mSmall[key]) current = &*mSmall[key];
+    } else if (auto it = mOther.find(key); it != mOther.end()) {
+        current = &it->second;
+    }
+    if (current && SameText(current->str(), code)) {
+        out.resize(start);
+        return;
+    }
+    Set(key, code);
+    size_t b = 0, e = code.size();
+    while (b < e && IsBlank(code[b]))
+        ++b;
+    while (e > b && IsBlank(code[e - 1]))
+        --e;
+    out.resize(start + e);
+    if (b > 0) out.erase(start, b);
+    out.push_back(' ');
+}
+
+void PDFGraphicsState::AppendProcessed(std::string& out, std::string_view code, fw::Integer key) {
     CheckAlive();
     const fw::String* current = nullptr;
     if (key >= 0 && key < 16) {
@@ -99,17 +127,13 @@ fw::String PDFGraphicsState::Process(const fw::String& code, fw::Integer key) {
     } else if (auto it = mOther.find(key); it != mOther.end()) {
         current = &it->second;
     }
-    if (current && SameText(*current, code)) return fw::String();
+    if (current && SameText(current->str(), code)) return;
     Set(key, code);
-    const std::string& s = code.str();
-    size_t b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
+    size_t b = 0, e = code.size();
+    while (b < e && IsBlank(code[b]))
         ++b;
-    while (e > b && IsBlank(s[e - 1]))
+    while (e > b && IsBlank(code[e - 1]))
         --e;
-    std::string out;
-    out.reserve(e - b + 1);
-    out.append(s, b, e - b);
+    out.append(code.substr(b, e - b));
     out.push_back(' ');
-    return fw::String(std::move(out));
 }

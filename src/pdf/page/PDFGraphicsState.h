@@ -11,6 +11,8 @@
 
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -29,13 +31,19 @@ public:
     // "" when `code` (compared ignoring case) is already in force under key;
     // otherwise stores it and answers it trimmed with one trailing blank.
     virtual fw::String Process(const fw::String& code, fw::Integer key);
+    // The filter of Process, its answer appended to `out`: content written
+    // in bulk passes its operators without a string per operator.
+    void AppendProcessed(std::string& out, std::string_view code, fw::Integer key);
+    // The same filter for an operator already written at the end of `out`,
+    // from `start` on: it is removed, or left trimmed with one trailing blank.
+    void ProcessAppended(std::string& out, size_t start, fw::Integer key);
     // The texts in force, by key.
     virtual State CurrentState() const;
     // Saved levels plus the current one.
     fw::Integer Depth() const { return mDepth; }
 
 private:
-    void Set(fw::Integer key, const fw::String& code);
+    void Set(fw::Integer key, std::string_view code);
     void CheckAlive() const;
 
     // The texts in force: keys 0-15 directly, others in the map.

@@ -93,7 +93,7 @@ void PDFPage::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumen
     auto state = fw::New<PDFGraphicsState>();
     const fw::Integer last = mContents.Ubound();
     for (fw::Integer i = 0; i <= last; ++i) {
-        text += mContents(i)->_GetPDFCode(mResourcesObject->XObjects, VisibleHeight, state).str();
+        mContents(i)->_AppendPDFCode(text, mResourcesObject->XObjects, VisibleHeight, state);
     }
     mContentsObject->Content = fw::String(std::move(text));
 

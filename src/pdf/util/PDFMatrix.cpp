@@ -43,13 +43,17 @@ fw::Boolean PDFMatrix::IsIdentity() const {
 }
 
 fw::String PDFMatrix::PDFCode(fw::Boolean isText) const {
-    if (IsIdentity()) return fw::String();
     std::string out;
+    AppendPDFCode(out, isText);
+    return fw::String(std::move(out));
+}
+
+void PDFMatrix::AppendPDFCode(std::string& out, fw::Boolean isText) const {
+    if (IsIdentity()) return;
     for (const fw::Double v :
          {values[0][0], values[0][1], values[1][0], values[1][1], values[2][0], values[2][1]}) {
         PDFUtil::AppendFStr(out, v, 3);
         out.push_back(' ');
     }
     out += isText ? "Tm " : "cm ";
-    return fw::String(std::move(out));
 }

@@ -28,4 +28,6 @@ public:
     fw::Boolean IsIdentity() const;
     // "" for the identity, else "a b c d e f Tm " or "... cm ".
     fw::String PDFCode(fw::Boolean isText) const;
+    // The same text appended to `out`.
+    void AppendPDFCode(std::string& out, fw::Boolean isText) const;
 };

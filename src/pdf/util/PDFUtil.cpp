@@ -14,9 +14,18 @@ namespace {
 constexpr fw::Double kPowersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
 void AppendDigits(std::string& out, fw::UInt64 v) {
+    if (v < 10) {
+        out.push_back(static_cast<char>('0' + v));
+        return;
+    }
     char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    char* const end = buf + sizeof buf;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    out.append(p, static_cast<size_t>(end - p));
 }
 
 } // namespace

@@ -59,6 +59,11 @@ PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHei
 fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                             const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                             const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale);
+// The same code appended to `out`, for the position (x, y) and without the
+// extra scale; pivots and scale may be null.
+void AppendTransformCode(std::string& out, fw::Double x, fw::Double y, fw::Double pageHeight,
+                         fw::Double rotation, const PDFVector* pointOfRotation, const PDFVector* scale,
+                         const PDFVector* pointOfScale);
 // Appends the translation to the flipped point (unless it is the origin) and
 // the rotation; answers point, or nil when rotation is 0.
 PDFVectorRef AppendRotationCode(fw::Double rotation, const PDFVectorRef& point,
@@ -72,6 +77,9 @@ PDFVectorRef AppendScalingCode(const PDFVectorRef& scale, const PDFVectorRef& po
 // "r g b rg " / "c m y k k " for the fill, then "RG" / "K" for the stroke,
 // each through the state's filter; "" for a colour space other than 0 (RGB)
 // and 1 (CMYK).
+// The same operators appended to `out`.
+void AppendPDFColorCode(std::string& out, fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke,
+                        fw::Color strokeColor, fw::Integer colorSpace, PDFGraphicsState& state);
 fw::String GetPDFColorCode(fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke, fw::Color strokeColor,
                            fw::Integer colorSpace, PDFGraphicsState& state);
 // The operands of a colour operator: three numbers (RGB) or four (CMYK).
@@ -100,6 +108,8 @@ fw::Integer FontCacheCount();
 // an embedded font, else "(Windows-1252 bytes)" with "\", "(" and ")"
 // escaped; "" for empty text. Characters the encoding lacks become "?".
 fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFont>& font);
+// The same operand appended to `out`.
+void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PDFFont& font);
 
 // The subtable object of the encoding record at recordOffset of the cmap
 // bytes. PDFDocumentException code 6 for a format it does not know.

@@ -29,13 +29,26 @@ fw::String GetColorString(fw::Color color, fw::Integer colorSpace) {
 
 fw::String GetPDFColorCode(fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke, fw::Color strokeColor,
                            fw::Integer colorSpace, PDFGraphicsState& state) {
-    if (colorSpace != 0 && colorSpace != 1) return fw::String();
+    std::string out;
+    AppendPDFColorCode(out, fill, fillColor, stroke, strokeColor, colorSpace, state);
+    return fw::String(std::move(out));
+}
+
+void AppendPDFColorCode(std::string& out, fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke,
+                        fw::Color strokeColor, fw::Integer colorSpace, PDFGraphicsState& state) {
+    if (colorSpace != 0 && colorSpace != 1) return;
     const char* fillOp = colorSpace == 0 ? " rg" : " k";
     const char* strokeOp = colorSpace == 0 ? " RG" : " K";
-    fw::String result;
-    if (fill) result += state.Process(GetColorString(fillColor, colorSpace) + fillOp, 2);
-    if (stroke) result += state.Process(GetColorString(strokeColor, colorSpace) + strokeOp, 1);
-    return result;
+    if (fill) {
+        std::string code = GetColorString(fillColor, colorSpace).str();
+        code += fillOp;
+        state.AppendProcessed(out, code, 2);
+    }
+    if (stroke) {
+        std::string code = GetColorString(strokeColor, colorSpace).str();
+        code += strokeOp;
+        state.AppendProcessed(out, code, 1);
+    }
 }
 
 } // namespace PDFUtil

@@ -186,10 +186,16 @@ fw::Integer FontCacheCount() {
 fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFont>& font) {
     if (text.empty()) return fw::String();
     std::string out;
-    if (font->ShouldEmbed) {
-        const PDFCIDFont& cid = *font->CIDFont;
+    AppendTextForPDFWithFont(out, text, *font);
+    return fw::String(std::move(out));
+}
+
+void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PDFFont& font) {
+    if (text.empty()) return;
+    if (font.ShouldEmbed) {
+        const PDFCIDFont& cid = *font.CIDFont;
         static const char* const kDigits = "0123456789ABCDEF";
-        out.reserve(text.size() * 4 + 2);
+        out.reserve(out.size() + text.size() * 4 + 2);
         out.push_back('<');
         ForEachCodePoint(text.str(), [&](fw::Integer cp) {
             const fw::Integer g = cid.GlyphIndex(cp);
@@ -200,7 +206,7 @@ fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFon
         out.push_back('>');
     } else {
         const OneByteEncoding& ansi = WindowsANSI();
-        out.reserve(text.size() + 2);
+        out.reserve(out.size() + text.size() + 2);
         out.push_back('(');
         ForEachCodePoint(text.str(), [&](fw::Integer cp) {
             const fw::Integer code = cp < 0x80 ? cp : ansi.Code(cp);
@@ -209,7 +215,6 @@ fw::String EncodeTextForPDFWithFont(const fw::String& text, const fw::Ref<PDFFon
         });
         out.push_back(')');
     }
-    return fw::String(std::move(out));
 }
 
 fw::Ref<PDFTrueTypeCMapSubtable> ParseEncodingSubtable(const fw::MemoryBlock& bytes,

@@ -51,9 +51,9 @@ void Translate(MatrixList& list, Point p) {
 
 // The placement without a vector object per step: the same list of matrices
 // as AppendRotationCode and AppendScalingCode build.
-PDFMatrix TransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
-                          const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
-                          const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
+PDFMatrix TransformMatrix(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
+                          const PDFVector* pointOfRotation, const PDFVector* scale,
+                          const PDFVector* pointOfScale, const PDFVector* extraScale) {
     const bool rotate = pointOfRotation && rotation != 0;
     const bool scaling = scale && (scale->X != 1 || scale->Y != 1) && pointOfScale;
     const Point p = position ? Point{position->X, pageHeight - position->Y} : Point{0, pageHeight};
@@ -95,15 +95,41 @@ PDFMatrix TransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, f
 PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                                 const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                                 const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
-    return fw::New<PDFMatrix>(
-        TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale));
+    return fw::New<PDFMatrix>(TransformMatrix(position.get(), pageHeight, rotation, pointOfRotation.get(),
+                                              scale.get(), pointOfScale.get(), extraScale.get()));
 }
 
 fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                             const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                             const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
-    return TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale)
+    return TransformMatrix(position.get(), pageHeight, rotation, pointOfRotation.get(), scale.get(),
+                           pointOfScale.get(), extraScale.get())
         .PDFCode(false);
+}
+
+void AppendTransformCode(std::string& out, fw::Double x, fw::Double y, fw::Double pageHeight,
+                         fw::Double rotation, const PDFVector* pointOfRotation, const PDFVector* scale,
+                         const PDFVector* pointOfScale) {
+    const bool rotate = pointOfRotation && rotation != 0;
+    const bool scaling = scale && (scale->X != 1 || scale->Y != 1) && pointOfScale;
+    if (!rotate && !scaling) {
+        // A plain translation, the common case of cells and texts, without
+        // the matrices: the terms of its product with the identity, in the
+        // same order (an infinite coordinate turns the other into NaN).
+        const fw::Double px = x, py = pageHeight - y;
+        const fw::Double e = (px * 1.0 + py * 0.0) + 0.0;
+        const fw::Double f = (px * 0.0 + py * 1.0) + 0.0;
+        if (e == 0 && f == 0) return;
+        out += "1 0 0 1 ";
+        AppendFStr(out, e, 3);
+        out += ' ';
+        AppendFStr(out, f, 3);
+        out += " cm ";
+        return;
+    }
+    const PDFVector position(x, y);
+    TransformMatrix(&position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, nullptr)
+        .AppendPDFCode(out, false);
 }
 
 } // namespace PDFUtil
