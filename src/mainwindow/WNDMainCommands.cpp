@@ -14,6 +14,7 @@
 #include "framework/gui/PagePanel.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/ToolItem.h"
+#include "graphs/WNDCompareGraph.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
 #include "siblings/CNVSiteloreDetailsStandIn.h"
@@ -145,13 +146,14 @@ void WNDMain::TBMain1_Open() {
 void WNDMain::TBMain1_Action(fw::ToolItem* item) {
     if (!item) return;
     const fw::String name = fw::Lowercase(item->Name());
+    if (name == "tbcheckranking" || name == "tbreports" || name == "tbhistory") GetRidOfAnyTipsWindows();
     if (name == "tbcheckranking")
         CheckRankings();
     else if (name == "tbreports")
         ShowReportWindow();
-    else if (name == "tbcompetitor") {
-        if (ShowCompetitors) ShowCompetitors(LSTWebSites->GetIDForSelectedURL());
-    } else if (name == "tbhistory")
+    else if (name == "tbcompetitor")
+        WNDCompareGraph::Instance()->Showme(LSTWebSites->GetIDForSelectedURL());
+    else if (name == "tbhistory")
         ShowHistoryDrawer();
     else if (name == "tbimportkeywords")
         ImportKeywords();
