@@ -25,7 +25,7 @@
 #include "platform/windows/CarbonDeclares.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "updates/WNDUpdateSearchEngines.h"
 
@@ -83,8 +83,6 @@ TigerButton* GraphPopup(fw::ControlParent parent, const char* caption, fw::Integ
 
 std::function<fw::FolderItem(WNDMain*, const fw::String&)> WNDMain::ChooseSaveFile;
 std::function<fw::FolderItem(WNDMain*)> WNDMain::ChooseKeywordFile;
-std::function<void(fw::Int64)> WNDMain::ShowReportsFor;
-std::function<void()> WNDMain::ReportsWindowToFront;
 
 WNDMain::WNDMain() {
     Layout();

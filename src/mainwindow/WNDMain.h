@@ -224,11 +224,6 @@ public:
     // The text file an open dialog chose (nil: cancelled).
     static std::function<fw::FolderItem(WNDMain* window)> ChooseKeywordFile;
 
-    // Windows of libraries above this one (the reports window, the competitor
-    // window), reached through what those libraries set here.
-    static std::function<void(fw::Int64 urlId)> ShowReportsFor;
-    static std::function<void()> ReportsWindowToFront;
-
     fw::Integer LastWidth() const { return mLastWidth; }
     // What the last renderGraph handed the chart.
     const GraphRequest& LastGraphRequest() const { return mLastGraphRequest; }

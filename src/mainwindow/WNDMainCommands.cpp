@@ -17,7 +17,8 @@
 #include "graphs/WNDCompareGraph.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "reports/window/WNDReports.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "support/MGlobals.h"
 #include "support/Resources.h"
@@ -123,12 +124,12 @@ fw::Boolean WNDMain::SendMessage(const fw::String& name, const fw::Variant&) {
 
 void WNDMain::ShowReportWindow() {
     if (MGlobals::ReportsWindowVisible) {
-        if (ReportsWindowToFront) ReportsWindowToFront();
+        if (WNDReports* reports = WNDReports::OpenInstance()) reports->Show();
         return;
     }
-    if (SiteRowSelected() && ShowReportsFor)
-        ShowReportsFor(LSTWebSites->GetIDForSelectedURL());
-    else if (!SiteRowSelected())
+    if (SiteRowSelected())
+        WNDReports::Instance()->ShowMe(LSTWebSites->GetIDForSelectedURL());
+    else
         fw::MsgBox(Localization::kPleaseSelectAURL());
 }
 

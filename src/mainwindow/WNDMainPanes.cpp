@@ -22,7 +22,7 @@
 #include "platform/search/HISearchField.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "support/MGlobals.h"
 #include "support/Resources.h"

@@ -23,7 +23,7 @@
 #include "platform/search/MacMenu.h"
 #include "preferences/MGlobalsResources.h"
 #include "preferences/Preferences.h"
-#include "siblings/CNVSiteloreDetailsStandIn.h"
+#include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "support/Math.h"
 #include "support/mURLs.h"

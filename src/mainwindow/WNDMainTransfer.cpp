@@ -14,7 +14,7 @@
 #include "framework/gui/SaveAsDialog.h"
 #include "framework/threads/Thread.h"
 #include "framework/xml/XmlDocument.h"
-#include "siblings/WNDLexmintStandIn.h"
+#include "siblings/WNDLexmint.h"
 #include "support/Documents.h"
 #include "support/FileCommands.h"
 #include "support/Localization.h"

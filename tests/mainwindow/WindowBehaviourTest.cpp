@@ -29,6 +29,7 @@
 #include "platform/lists/FWListbox.h"
 #include "platform/search/HISearchField.h"
 #include "preferences/TransportableArray.h"
+#include "reports/window/WNDReports.h"
 
 #include <QTimer>
 
@@ -264,20 +265,15 @@ TEST_F(WindowBehaviourTest, ChecksAndReportsNeedASite) {
     ASSERT_NE(WNDCheckRank::OpenInstance(), nullptr);
     WNDCheckRank::OpenInstance()->CloseNow();
 
-    fw::Int64 reported = 0;
-    int toFront = 0;
-    WNDMain::ShowReportsFor = [&](fw::Int64 id) { reported = id; };
-    WNDMain::ReportsWindowToFront = [&] { ++toFront; };
+    // The reports window opens for the selected site; while it is open the
+    // command only brings it forward, keeping its site.
     w->_ReportsCreateReport_Action();
-    EXPECT_EQ(reported, 1);
-    MGlobals::ReportsWindowVisible = true;
+    ASSERT_TRUE(WNDReports::IsOpen());
+    const std::string title = WNDReports::OpenInstance()->Title().str();
+    EXPECT_NE(title.find("mysite.example"), std::string::npos);
     SelectSite(1);
     w->_ReportsCreateReport_Action();
-    EXPECT_EQ(reported, 1);
-    EXPECT_EQ(toFront, 1);
-    MGlobals::ReportsWindowVisible = false;
-    WNDMain::ShowReportsFor = nullptr;
-    WNDMain::ReportsWindowToFront = nullptr;
+    EXPECT_EQ(WNDReports::OpenInstance()->Title().str(), title);
 }
 
 TEST_F(WindowBehaviourTest, TheEndOfACheckShowsTheNewestCheck) {
