@@ -1,6 +1,7 @@
 #include "WNDMain.h"
 
 #include "TBMain.h"
+#include "TipsManager.h"
 #include "cLSTKeywords.h"
 #include "cLSTWebSites.h"
 #include "controls/ActionBar.h"
@@ -18,6 +19,8 @@
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PagePanel.h"
 #include "framework/gui/RoundRectangle.h"
+#include "framework/threads/Timer.h"
+#include "graphs/SEStatsGraph.h"
 #include "platform/search/HISearchField.h"
 #include "platform/windows/CarbonDeclares.h"
 #include "preferences/GraphColors.h"
@@ -80,17 +83,25 @@ TigerButton* GraphPopup(fw::ControlParent parent, const char* caption, fw::Integ
 
 std::function<fw::FolderItem(WNDMain*, const fw::String&)> WNDMain::ChooseSaveFile;
 std::function<fw::FolderItem(WNDMain*)> WNDMain::ChooseKeywordFile;
-std::function<void(fw::Int64)> WNDMain::ShowReportsFor;
-std::function<void()> WNDMain::ReportsWindowToFront;
-std::function<void(fw::Int64)> WNDMain::ShowCompetitors;
 
 WNDMain::WNDMain() {
     Layout();
     CreateControls();
     BindEvents();
     AddMenuHandlers();
+    // The first-run tips' timers: nothing starts them.
+    TMRShowtips = std::make_unique<fw::Timer>();
+    TMRShowtips->Mode(fw::Timer::ModeOff);
+    TMRShowtips->Period(500);
+    TMRCloseTips = std::make_unique<fw::Timer>();
+    TMRCloseTips->Mode(fw::Timer::ModeOff);
+    TMRCloseTips->Period(25000);
+    TMRCloseTips->Action = [] {
+        if (TipsManager::TipsGroup()) TipsManager::CloseAllTipsWithFade();
+    };
     RememberPaneGeometry();
     mLastWidth = Width();
+    mLastHeight = Height();
     mLayoutReady = true;
 }
 
@@ -139,8 +150,22 @@ void WNDMain::CreateControls() {
     PagePanel1 = Place(new fw::PagePanel(this, 2), 400, 20, 493, 480, true, true, true, true);
     PagePanel1->Value(0);
 
-    // 3: the rank graph lands with the graphs library; until then page 1 is empty.
-    cGraphWords = nullptr;
+    // 3: the rank graph.
+    cGraphWords =
+        Place(new SEStatsGraph(fw::ControlParent(PagePanel1, 1)), 400, 47, 492, 453, true, true, true, true);
+    cGraphWords->DoubleBuffer(false);
+    cGraphWords->CV_NoUpdate = false;
+    cGraphWords->BackGroundColour = fw::RGB(0, 0, 0);
+    cGraphWords->IgnoreChange = false;
+    cGraphWords->BevelledOutline = false;
+    cGraphWords->ShowNodeInfo = false;
+    cGraphWords->AllowNodeDoubleClick = false;
+    cGraphWords->ShowHorizontalGrid = false;
+    cGraphWords->ShowVerticalGrid = false;
+    cGraphWords->TitleKeepCentred = false;
+    cGraphWords->DrawCrossHair = false;
+    cGraphWords->DrawOutline = false;
+    cGraphWords->DrawOutlineColour = fw::RGB(0, 0, 0);
 
     // 4: the results table.
     LSTResults =
@@ -347,7 +372,9 @@ void WNDMain::Event_Open() {
         if (height != kNotStored) Height(height);
     }
     mLastWidth = Width();
+    mLastHeight = Height();
     RememberPaneGeometry();
+    MainWindowServices::Set(this);
     if (Preferences::BooleanValue("Sort_Keywords", true)) LSTKeyWORDS->SortedColumn(0);
     const fw::Double now = fw::Date().TotalSeconds();
     const fw::Double last = Preferences::DoubleValue("ses_updated", now);
@@ -359,6 +386,7 @@ void WNDMain::Event_Close() {
     Preferences::SetIntegerValue("Main_Top", Top());
     Preferences::SetIntegerValue("Main_Width", Width());
     Preferences::SetIntegerValue("Main_Height", Height());
+    if (MainWindowServices::Current() == this) MainWindowServices::Set(nullptr);
     WindowMenuWindow::Event_Close();
     // Nothing of the application can be reached without its main window on
     // this desktop (no menu bar of its own, no dock): closing it quits.

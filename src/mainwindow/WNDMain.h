@@ -13,6 +13,7 @@
 #include "framework/core/Array.h"
 #include "framework/files/FolderItem.h"
 #include "framework/gui/MenuItem.h"
+#include "mainwindow/MainWindowServices.h"
 
 #include <functional>
 #include <map>
@@ -32,12 +33,14 @@ class MegaListbox;
 class SEStatsGraph;
 class TBFilterList;
 class TBMain;
+class TipsWindow;
 class TigerButton;
 class cLSTKeywords;
 class cLSTWebSites;
 class cListHeaders;
 namespace fw {
 class DragItem;
+class Timer;
 class Graphics;
 class PagePanel;
 class RoundRectangle;
@@ -46,7 +49,17 @@ class XmlDocument;
 class XmlNode;
 } // namespace fw
 
-class WNDMain : public SmoothWindow, public messenger {
+// What renderGraph hands the chart, in the chart's argument order.
+struct GraphRequest {
+    fw::Int64 siteId = 0;
+    fw::String keywordFilter;
+    fw::String firstDate;
+    fw::String checkDate;
+    fw::Int64 engineId = 0;
+    fw::Integer maxRank = -1;
+};
+
+class WNDMain : public SmoothWindow, public messenger, public MainWindowServices {
 public:
     WNDMain();
     ~WNDMain() override;
@@ -87,9 +100,11 @@ public:
     // Adds the names the site lacks (case ignored); -1 = the selected site,
     // through the keyword list. False, after the alert, when no site row is
     // selected.
-    fw::Boolean LoadKeywords(const std::vector<fw::String>& names, fw::Int64 urlId);
+    fw::Boolean LoadKeywords(const std::vector<fw::String>& names, fw::Int64 urlId) override;
     // Rebuilds the results table (or redraws the graph) from the controls.
-    void ShowResults();
+    void ShowResults() override;
+    fw::Int64 SelectedWebSiteID() override;
+    fw::Window* MainWindow() override { return this; }
     void SaveFilters();
     void AddFilterToPopup(const std::shared_ptr<FilterDetails>& filter);
     void EditFiltersPopup(fw::Integer index, const std::shared_ptr<FilterDetails>& filter);
@@ -209,13 +224,16 @@ public:
     // The text file an open dialog chose (nil: cancelled).
     static std::function<fw::FolderItem(WNDMain* window)> ChooseKeywordFile;
 
-    // Windows of libraries above this one (the reports window, the competitor
-    // window), reached through what those libraries set here.
-    static std::function<void(fw::Int64 urlId)> ShowReportsFor;
-    static std::function<void()> ReportsWindowToFront;
-    static std::function<void(fw::Int64 urlId)> ShowCompetitors;
-
     fw::Integer LastWidth() const { return mLastWidth; }
+    // What the last renderGraph handed the chart.
+    const GraphRequest& LastGraphRequest() const { return mLastGraphRequest; }
+
+    // --- First-run tips (nothing starts them) ---
+    // Closes the open tip balloons at once and drops their group.
+    void GetRidOfAnyTipsWindows();
+    TipsWindow* tip = nullptr;
+    std::unique_ptr<fw::Timer> TMRShowtips;
+    std::unique_ptr<fw::Timer> TMRCloseTips;
 
 protected:
     void Event_Open() override;
@@ -225,6 +243,7 @@ protected:
     void Event_Paint(fw::Graphics& g) override;
     void Event_Resizing() override;
     void Event_Activate() override;
+    void Event_Deactivate() override;
     void Event_Resized() override;
 
 private:
@@ -235,6 +254,10 @@ private:
     // The date chosen in the open history drawer; "" when none.
     fw::String HistoryDrawerDate();
     void ShowHistoryDrawer();
+    // The open drawer lists the selected site's checks again.
+    void RefreshHistoryDrawer();
+    // Moves the tip balloons with the window, all but `tip`.
+    void MoveTips(fw::Integer dx, fw::Integer dy);
     // Opens the keyword-import sheet with the chosen file.
     void OpenKeywordImport(const fw::FolderItem& file);
     fw::Boolean IsNarrowing(fw::Integer newWidth) const;
@@ -248,6 +271,8 @@ private:
 
     fw::Boolean PreventFilterChange = false;
     fw::Integer mLastWidth = 0;
+    fw::Integer mLastHeight = 0;
+    GraphRequest mLastGraphRequest;
     // Widths of the results columns by heading (lower case).
     std::map<std::string, fw::Integer> ColWidths;
     // Horizontal frame of each pane control after the previous layout step.

@@ -14,8 +14,10 @@
 #include "framework/gui/PagePanel.h"
 #include "framework/gui/Picture.h"
 #include "framework/gui/ToolItem.h"
+#include "graphs/WNDCompareGraph.h"
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
+#include "reports/window/WNDReports.h"
 #include "siblings/CNVSiteloreDetails.h"
 #include "support/Localization.h"
 #include "support/MGlobals.h"
@@ -122,12 +124,12 @@ fw::Boolean WNDMain::SendMessage(const fw::String& name, const fw::Variant&) {
 
 void WNDMain::ShowReportWindow() {
     if (MGlobals::ReportsWindowVisible) {
-        if (ReportsWindowToFront) ReportsWindowToFront();
+        if (WNDReports* reports = WNDReports::OpenInstance()) reports->Show();
         return;
     }
-    if (SiteRowSelected() && ShowReportsFor)
-        ShowReportsFor(LSTWebSites->GetIDForSelectedURL());
-    else if (!SiteRowSelected())
+    if (SiteRowSelected())
+        WNDReports::Instance()->ShowMe(LSTWebSites->GetIDForSelectedURL());
+    else
         fw::MsgBox(Localization::kPleaseSelectAURL());
 }
 
@@ -145,13 +147,14 @@ void WNDMain::TBMain1_Open() {
 void WNDMain::TBMain1_Action(fw::ToolItem* item) {
     if (!item) return;
     const fw::String name = fw::Lowercase(item->Name());
+    if (name == "tbcheckranking" || name == "tbreports" || name == "tbhistory") GetRidOfAnyTipsWindows();
     if (name == "tbcheckranking")
         CheckRankings();
     else if (name == "tbreports")
         ShowReportWindow();
-    else if (name == "tbcompetitor") {
-        if (ShowCompetitors) ShowCompetitors(LSTWebSites->GetIDForSelectedURL());
-    } else if (name == "tbhistory")
+    else if (name == "tbcompetitor")
+        WNDCompareGraph::Instance()->Showme(LSTWebSites->GetIDForSelectedURL());
+    else if (name == "tbhistory")
         ShowHistoryDrawer();
     else if (name == "tbimportkeywords")
         ImportKeywords();

@@ -29,6 +29,7 @@ bool Pressed(const WNDFilterWindow& editor) {
 void WNDMain::popFilters_UserChange() {
     const fw::Integer last = popFilters->ListCount() - 1;
     if (popFilters->ListIndex() == last) {
+        GetRidOfAnyTipsWindows();
         WNDFilterWindow* editor = NewEditor();
         editor->txtFilterName->SetFocus();
         editor->txtFilterName->SelStart(0);

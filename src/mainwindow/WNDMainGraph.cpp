@@ -10,6 +10,8 @@
 #include "framework/core/Date.h"
 #include "framework/core/Numbers.h"
 #include "framework/threads/Thread.h"
+#include "graphs/SEStatsGraph.h"
+#include "graphs/WNDLegend.h"
 #include "preferences/GraphColors.h"
 
 #include <cstdlib>
@@ -69,16 +71,6 @@ void WNDMain::ListSearchEnginesInGraphPopup() {
     if (PopSearchEngines->ListCount() > 0) PopSearchEngines->ListIndex(0);
 }
 
-// What renderGraph hands the chart, in the chart's argument order.
-struct GraphRequest {
-    fw::Int64 siteId = 0;
-    fw::String keywordFilter;
-    fw::String firstDate;
-    fw::String checkDate;
-    fw::Int64 engineId = 0;
-    fw::Integer maxRank = -1;
-};
-
 namespace {
 
 GraphRequest BuildRequest(WNDMain& w, const fw::String& drawerDate) {
@@ -119,16 +111,36 @@ GraphRequest BuildRequest(WNDMain& w, const fw::String& drawerDate) {
 void WNDMain::renderGraph() {
     if (!SiteRowSelected()) return;
     if (PopSearchEngines->ListCount() == 0) ListSearchEnginesInGraphPopup();
-    const GraphRequest request = BuildRequest(*this, HistoryDrawerDate());
-    (void)request;
+    cGraphWords->ClearAllNodes();
+    cGraphWords->TitleChange(LSTWebSites->Cell(LSTWebSites->ListIndex(), 0));
+    mLastGraphRequest = BuildRequest(*this, HistoryDrawerDate());
+    const GraphRequest& r = mLastGraphRequest;
+    cGraphWords->renderGraph(r.siteId, r.keywordFilter, r.firstDate, r.checkDate, r.engineId, r.maxRank);
+    if (MGlobals::LegendWindowVisible) WNDLegend::Instance()->AddCurves(cGraphWords);
 }
 
-void WNDMain::RelayoutGraph() {}
+void WNDMain::RelayoutGraph() {
+    cGraphWords->ChartResized();
+}
+
+namespace {
+bool GraphShown(GradientCanvas* bar) {
+    auto graph = bar->GetButtonByTag("Graph");
+    return graph && graph->Value();
+}
+} // namespace
 
 fw::Boolean WNDMain::_ViewShowLegend_Action() {
+    if (MGlobals::LegendWindowVisible) {
+        if (WNDLegend* legend = WNDLegend::Peek()) legend->Close();
+    } else {
+        WNDLegend::Instance()->AddCurves(GraphShown(GradientCanvas1) ? cGraphWords : nullptr);
+    }
     return true;
 }
 
 void WNDMain::Event_Activate() {
     WindowMenuWindow::Event_Activate();
+    if (!MGlobals::LegendWindowVisible) return;
+    WNDLegend::Instance()->AddCurves(GraphShown(GradientCanvas1) ? cGraphWords : nullptr);
 }

@@ -82,7 +82,9 @@ void WNDMain::Event_Resizing() {
     place(GradientCanvas1, results, true, false);
 
     RelayoutGraph();
+    MoveTips(delta, Height() - mLastHeight);
     mLastWidth = width;
+    mLastHeight = Height();
     RememberPaneGeometry();
 }
 

@@ -64,7 +64,7 @@ void WNDMain::LSTWebSites_Change() {
     if (row >= 0) {
         cDomainDetails->GetInfo(LSTWebSites->Cell(row, 0));
         SearchKeywords->Text("");
-        if (MGlobals::HistoryWindowOpened) ShowHistoryDrawer();
+        if (MGlobals::HistoryWindowOpened) RefreshHistoryDrawer();
     } else {
         LSTKeyWORDS->DeleteAllRows();
     }

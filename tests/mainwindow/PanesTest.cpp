@@ -6,8 +6,13 @@
 #include "framework/gui/Clipboard.h"
 #include "framework/gui/DragItem.h"
 #include "framework/gui/TextField.h"
+#include "mainwindow/TBMain.h"
+#include "mainwindow/WNDImportKeywords.h"
+#include "platform/lists/MixedStateListbox.h"
+
 #include "platform/search/HISearchField.h"
 #include "support/Localization.h"
+#include <QFile>
 
 namespace {
 
@@ -211,6 +216,34 @@ TEST_F(PanesTest, KeywordsArriveByPasteDropAndDrag) {
     EXPECT_TRUE(w->LSTKeyWORDS_DragRow(drag, KeywordRow("it's")));
     drag->Rewind();
     EXPECT_EQ(drag->Text().str(), "it's\nseo tools");
+}
+
+TEST_F(PanesTest, ImportCommandsNeedASiteAndOpenThePanel) {
+    bool asked = false;
+    WNDMain::ChooseKeywordFile = [&](WNDMain*) {
+        asked = true;
+        return fw::FolderItem();
+    };
+    // The menu command reports a missing site before any dialog; the
+    // toolbar's asks for the file first.
+    w->_FileImportKeywords_Action();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Messages(), (Rows{"Please select a website to add keywords"}));
+    w->TBMain1_Action(w->TBMain1->TBImportKeywords);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(WNDImportKeywords::Peek(), nullptr);
+
+    const QString path = home.path() + "/keywords.txt";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("one,two,three\n");
+    }
+    WNDMain::ChooseKeywordFile = [&](WNDMain*) { return fw::FolderItem(fw::String(path.toStdString())); };
+    SelectSite(0);
+    w->_FileImportKeywords_Action();
+    ASSERT_NE(WNDImportKeywords::Peek(), nullptr);
+    EXPECT_EQ(WNDImportKeywords::Peek()->ListBox1->ListCount(), 3);
 }
 
 TEST_F(PanesTest, SortingFollowsThePreference) {

@@ -9,6 +9,8 @@
 #include "controls/EnhancedPopup.h"
 #include "controls/FocusField.h"
 #include "filters/WNDFilterWindow.h"
+#include "framework/core/Clock.h"
+#include "framework/core/Date.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/GraphicsRecorder.h"
 #include "framework/gui/ListColumn.h"
@@ -18,14 +20,20 @@
 #include "framework/gui/RGBSurface.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/ToolItem.h"
+#include "graphs/WNDCompareGraph.h"
+#include "mainwindow/DRWHistory.h"
 #include "mainwindow/RankBadge.h"
 #include "mainwindow/ResultLinks.h"
 #include "mainwindow/TBMain.h"
 #include "platform/cocoa/SpellCheckEditField.h"
+#include "platform/lists/FWListbox.h"
 #include "platform/search/HISearchField.h"
 #include "preferences/TransportableArray.h"
+#include "reports/window/WNDReports.h"
 
 #include <QTimer>
+
+#include <ctime>
 
 namespace {
 
@@ -175,11 +183,71 @@ TEST_F(WindowBehaviourTest, ToolbarItemsAndTheirCommands) {
     EXPECT_EQ(w->LSTWebSites->ListCount(), 2);
     w->TBMain1_Action(w->TBMain1->TBNewWebsite);
     EXPECT_EQ(w->LSTWebSites->ListCount(), 3);
-    fw::Int64 competitorSite = 0;
-    WNDMain::ShowCompetitors = [&](fw::Int64 id) { competitorSite = id; };
     w->TBMain1_Action(w->TBMain1->TBCompetitor);
-    EXPECT_EQ(competitorSite, -1);
-    WNDMain::ShowCompetitors = nullptr;
+    EXPECT_NE(WNDCompareGraph::Peek(), nullptr);
+    w->TBMain1_Action(w->TBMain1->TBHistory);
+    w->TBMain1_Action(w->TBMain1->TBHistory);
+    ASSERT_NE(DRWHistory::Peek(), nullptr);
+    EXPECT_TRUE(MGlobals::HistoryWindowOpened);
+    int drawers = 0;
+    for (int i = 0; i < fw::Window::WindowCount(); ++i)
+        if (dynamic_cast<DRWHistory*>(fw::Window::WindowAt(i)) && !fw::Window::WindowAt(i)->IsClosed())
+            ++drawers;
+    EXPECT_EQ(drawers, 1);
+}
+
+TEST_F(WindowBehaviourTest, TheGraphGetsTheWindowsSelections) {
+    std::tm noon{};
+    noon.tm_year = 126;
+    noon.tm_mon = 2;
+    noon.tm_mday = 15;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    const double now = static_cast<double>(std::mktime(&noon));
+    fw::SetWallClock([now] { return now; }); // 2026-03-15 12:00:00 local
+    SelectSite(0);
+    ASSERT_EQ(w->PopSearchEngines->ListCount(), 2);
+    PressView("graph");
+    GraphRequest r = w->LastGraphRequest();
+    EXPECT_EQ(r.siteId, 1);
+    EXPECT_EQ(r.keywordFilter.str(), "");
+    EXPECT_EQ(r.checkDate.str(), kNewest);
+    EXPECT_EQ(r.firstDate.str(), "");
+    EXPECT_EQ(r.engineId, w->PopSearchEngines->RowTag(0).Int64Value());
+    EXPECT_EQ(r.maxRank, -1);
+
+    w->LSTKeyWORDS->Selected(KeywordRow("seo tools"), true);
+    w->LSTKeyWORDS->Selected(KeywordRow("rank"), true);
+    w->popRank->ListIndex(11);  // "100"
+    w->popMonths->ListIndex(8); // "2 weeks"
+    w->PopSearchEngines->ListIndex(1);
+    w->popRank_UserChange();
+    r = w->LastGraphRequest();
+    EXPECT_EQ(r.keywordFilter.str(), " AND (checks.keywordid=3 OR checks.keywordid=1)");
+    EXPECT_EQ(r.maxRank, 100);
+    EXPECT_EQ(r.firstDate.str(), "2026-03-01 12:00:00");
+    EXPECT_EQ(r.engineId, w->PopSearchEngines->RowTag(1).Int64Value());
+    w->popMonths->ListIndex(2); // "Three Years"
+    w->popMonths_UserChange();
+    EXPECT_EQ(w->LastGraphRequest().firstDate.str(), "2023-03-15 12:00:00");
+
+    // The history drawer's chosen check is the last date, for the table too.
+    w->_WindowHistory_Action();
+    ASSERT_NE(DRWHistory::Peek(), nullptr);
+    DRWHistory::Peek()->LSTHistory->ListIndex(1);
+    w->renderGraph();
+    EXPECT_EQ(w->LastGraphRequest().checkDate.str(), kOlder);
+    PressView("table");
+    w->LSTKeyWORDS->ListIndex(-1);
+    EXPECT_EQ(Table(), (Rows{"H:Google US", "https://www.mysite.example/a|5|0|seo tools|A"}));
+
+    // The legend: opened empty from the table, closed by the same command.
+    w->_ViewShowLegend_Action();
+    EXPECT_TRUE(MGlobals::LegendWindowVisible);
+    w->_ViewShowLegend_Action();
+    liststest::Flush();
+    EXPECT_FALSE(MGlobals::LegendWindowVisible);
+    fw::SetWallClock(nullptr);
 }
 
 TEST_F(WindowBehaviourTest, ChecksAndReportsNeedASite) {
@@ -197,20 +265,15 @@ TEST_F(WindowBehaviourTest, ChecksAndReportsNeedASite) {
     ASSERT_NE(WNDCheckRank::OpenInstance(), nullptr);
     WNDCheckRank::OpenInstance()->CloseNow();
 
-    fw::Int64 reported = 0;
-    int toFront = 0;
-    WNDMain::ShowReportsFor = [&](fw::Int64 id) { reported = id; };
-    WNDMain::ReportsWindowToFront = [&] { ++toFront; };
+    // The reports window opens for the selected site; while it is open the
+    // command only brings it forward, keeping its site.
     w->_ReportsCreateReport_Action();
-    EXPECT_EQ(reported, 1);
-    MGlobals::ReportsWindowVisible = true;
+    ASSERT_TRUE(WNDReports::IsOpen());
+    const std::string title = WNDReports::OpenInstance()->Title().str();
+    EXPECT_NE(title.find("mysite.example"), std::string::npos);
     SelectSite(1);
     w->_ReportsCreateReport_Action();
-    EXPECT_EQ(reported, 1);
-    EXPECT_EQ(toFront, 1);
-    MGlobals::ReportsWindowVisible = false;
-    WNDMain::ShowReportsFor = nullptr;
-    WNDMain::ReportsWindowToFront = nullptr;
+    EXPECT_EQ(WNDReports::OpenInstance()->Title().str(), title);
 }
 
 TEST_F(WindowBehaviourTest, TheEndOfACheckShowsTheNewestCheck) {
