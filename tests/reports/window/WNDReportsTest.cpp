@@ -3,9 +3,13 @@
 // sections added, removed and edited, export and publish.
 #include "../ReportsTestSupport.h"
 
+#include "reports/preview/cPDFViewers.h"
 #include "reports/render/ReportUpdater.h"
 #include "reports/render/SaveProgressIndicator.h"
 #include "reports/window/WNDReports.h"
+
+#include "framework/gui/PrinterSetup.h"
+#include "publishing/WNDFTPUpload.h"
 
 #include "controls/AddRemoveButtons.h"
 #include "controls/AquaButton.h"
@@ -25,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -365,6 +370,65 @@ TEST(WNDReportsTest, GraphSectionsPlaceTheChartAndItsLegend) {
     EXPECT_EQ(text.find("blue widgets"), std::string::npos) << text;
     const std::string images = Tool("pdfimages", {"-list", path});
     EXPECT_NE(images.find(" 585   380 "), std::string::npos) << "the chart at its own size\n" << images;
+}
+
+TEST(WNDReportsTest, PrintPrintsThePreviewAndNothingWithoutOne) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    // Right after opening nothing has been rendered yet.
+    bool asked = false;
+    fw::PrinterSetup::SetDialogPresenter(
+        [&](fw::PrinterSetup::DialogKind, QPrinter&) { return asked = true; });
+    w->PrintReport();
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(db.dialogs->shown.size(), 1u);
+    EXPECT_EQ(db.dialogs->shown[0].Main.str(), "A report could not be generated for the selected website.");
+
+    ASSERT_TRUE(Settled(w));
+    ASSERT_TRUE(w->PDFViewer1->HasDocument());
+    const QString out = db.dir.path() + "/printed.pdf";
+    fw::PrinterSetup::SetDialogPresenter([&](fw::PrinterSetup::DialogKind, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return true;
+    });
+    w->PrintReport();
+    fw::PrinterSetup::SetDialogPresenter(nullptr);
+    const std::string printed = Tool("pdfinfo", {out});
+    const std::string shown = Tool("pdfinfo", {QString::fromStdString(w->LastTempFile.AbsolutePath().str())});
+    auto pages = [](const std::string& info) {
+        const size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    };
+    EXPECT_GT(pages(shown), 1);
+    EXPECT_EQ(pages(printed), pages(shown)) << "one sheet per page";
+}
+
+TEST(WNDReportsTest, PublishHandsTheLatestPreviewToTheUploadSheet) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+    fw::FolderItem uploaded;
+    QTimer::singleShot(100, [&] {
+        if (WNDFTPUpload* sheet = WNDFTPUpload::OpenInstance()) {
+            uploaded = sheet->SiteFile;
+            sheet->Close();
+        }
+    });
+    w->PublishReport();
+    EXPECT_EQ(uploaded, w->LastTempFile);
+
+    // After an export the preview file is gone until the next change.
+    const QString target = db.dir.path() + "/exported.pdf";
+    w->RenderTemplate(fw::FolderItem(fw::String(target.toStdString())));
+    db.dialogs->shown.clear();
+    w->PublishReport();
+    ASSERT_EQ(db.dialogs->shown.size(), 1u);
+    EXPECT_EQ(db.dialogs->shown[0].Main.str(), "can't find file");
+    ASSERT_TRUE(Settled(w));
+    EXPECT_TRUE(w->PDFViewer1->HasDocument()) << "the viewer shows the exported file";
 }
 
 TEST(WNDReportsTest, PublishWithoutAPreviewFileSaysSo) {
