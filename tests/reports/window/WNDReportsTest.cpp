@@ -19,6 +19,9 @@
 #include "controls/lists/MegaListbox.h"
 #include "preferences/GraphColors.h"
 #include "preferences/TransportableArray.h"
+#include "preferences/TransportableDictionary.h"
+#include "preferences/TransportableInt64.h"
+#include "preferences/TransportableString.h"
 #include "support/FileCommands.h"
 
 #include "framework/gui/FileDialog.h"
@@ -231,6 +234,55 @@ TEST(WNDReportsTest, SectionsAreAddedDuplicatedRemovedAndRetitled) {
     w->LSTFilters_CellAction(1, 0);
     EXPECT_EQ(w->SectionOfRow(1)->FIltername.str(), "Notes for (%URL%)");
     EXPECT_TRUE(w->LSTFilters_SortColumn(0)) << "headings never sort the sections";
+}
+
+TEST(WNDReportsTest, SavedFiltersAndAnalysesBecomeSectionsOfTheirOwn) {
+    Site db;
+    auto analyses = fw::New<TransportableArray>();
+    auto analysis = fw::New<TransportableDictionary>();
+    analysis->Value("MyName", fw::New<TransportableString>("Rivals"));
+    analysis->Value("Title", fw::New<TransportableString>("Rivals compared"));
+    analysis->Value("searchEngineID", fw::New<TransportableInt64>(2));
+    analysis->Value("websiteIDs", fw::New<TransportableString>("1,2,"));
+    analysis->Value("keywordIDs", fw::New<TransportableString>(fw::Str(db.keywords[0]) + ","));
+    analyses->Append(analysis);
+    analyses->Append(fw::New<TransportableDictionary>()); // no name: not offered
+    Preferences::SetObjectValue("Competitor_Analysis_Templates", analyses);
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+
+    // The same saved filter twice: two sections, neither the saved record.
+    auto saved = TagObject<FilterDetails>(w->TBFilterList1->RowTag(1));
+    ASSERT_TRUE(saved);
+    for (int i = 0; i < 2; ++i) {
+        w->TBFilterList1->ListIndex(1);
+        w->TBFilterList1_UserChange();
+        EXPECT_EQ(w->TBFilterList1->ListIndex(), 0);
+    }
+    ASSERT_EQ(w->LSTFilters->ListCount(), 4);
+    w->SectionOfRow(2)->Where = "rank = 1";
+    EXPECT_EQ(w->SectionOfRow(3)->Where.str(), "rank <= 10");
+    EXPECT_EQ(saved->Where.str(), "rank <= 10");
+
+    // A competitor analysis becomes a competitor graph section.
+    ASSERT_EQ(w->popCompareGraphs->ListCount(), 3);
+    EXPECT_EQ(w->popCompareGraphs->List(2).str(), "Rivals");
+    w->popCompareGraphs->ListIndex(2);
+    w->popCompareGraphs_UserChange();
+    EXPECT_EQ(w->popCompareGraphs->ListIndex(), 0);
+    ASSERT_EQ(w->LSTFilters->ListCount(), 5);
+    auto graph = w->SectionOfRow(4);
+    EXPECT_EQ(w->LSTFilters->List(4).str(), "Rivals compared");
+    EXPECT_TRUE(graph->ShowAsGraph);
+    EXPECT_EQ(graph->GraphSearchEngineId, 2);
+    w->LSTFilters->ListIndex(4);
+    EXPECT_FALSE(w->TBTable->Enabled());
+    EXPECT_FALSE(w->LSTKeywords->Enabled());
+    EXPECT_FALSE(w->AQEditFilter->isEnabled());
+    EXPECT_TRUE(w->popSearchEngines->Enabled());
+    EXPECT_EQ(w->popSearchEngines->ListIndex(), 1) << "the section's engine";
+    EXPECT_EQ(graph->selectedGraphKeywords, fw::Str(db.keywords[0]) + ",") << "kept for a competitor graph";
+    EXPECT_TRUE(db.unhandled.empty()) << db.unhandled.front();
 }
 
 TEST(WNDReportsTest, UpdateFilterRendersOnlyForASectionStillInTheList) {
