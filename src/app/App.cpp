@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "MenuItemAccessors.h"
+#include "SiblingServices.h"
 #include "WindowMenuManager.h"
 #include "database/DBGlobals.h"
 #include "filters/FilterDetails.h"
@@ -20,8 +21,8 @@
 #include "preferences/TransportableArray.h"
 #include "preferences/WNDPreferences.h"
 #include "publishing/FTPAccountItem.h"
-#include "siblings/WNDLexmintStandIn.h"
-#include "siblings/WNDSiteloreStandIn.h"
+#include "siblings/WNDLexmint.h"
+#include "siblings/WNDSitelore.h"
 #include "support/AboutWindow.h"
 #include "support/FileCommands.h"
 #include "support/ProductInfo.h"
@@ -85,6 +86,7 @@ App::App() {
     // Records kept in the preferences are known before the file is read.
     FilterDetails::Register();
     FTPAccountItem::Register();
+    InstallSiblingServices(*this);
 }
 
 App::~App() = default;

@@ -3,7 +3,8 @@
 // the target application's creator code; Send hands it to the transport. The
 // default transport knows the Finder's "misc"/"slct" (show a file in its
 // folder, through the desktop's file manager, else by opening the folder) and
-// "misc"/"actv" (nothing to do here); every other event fails.
+// "misc"/"actv" (nothing to do here), and the domain product's "SLRQ"/"ADD-"
+// (a message on the session bus, see SiblingMessages); every other event fails.
 #include "framework/core/String.h"
 #include "framework/files/FolderItem.h"
 
