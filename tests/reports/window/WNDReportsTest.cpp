@@ -3,12 +3,18 @@
 // sections added, removed and edited, export and publish.
 #include "../ReportsTestSupport.h"
 
+#include "reports/dialogs/WNDReportEditor.h"
+#include "reports/dialogs/WNDReportOptions.h"
 #include "reports/preview/cPDFViewers.h"
 #include "reports/render/ReportUpdater.h"
 #include "reports/render/SaveProgressIndicator.h"
+#include "reports/templates/ReportTemplate.h"
+#include "reports/window/TbReport.h"
 #include "reports/window/WNDReports.h"
 
 #include "framework/gui/PrinterSetup.h"
+#include "framework/gui/PushButton.h"
+#include "preferences/TransportableDictionary.h"
 #include "publishing/WNDFTPUpload.h"
 
 #include "controls/AddRemoveButtons.h"
@@ -282,6 +288,43 @@ TEST(WNDReportsTest, SavedFiltersAndAnalysesBecomeSectionsOfTheirOwn) {
     EXPECT_TRUE(w->popSearchEngines->Enabled());
     EXPECT_EQ(w->popSearchEngines->ListIndex(), 1) << "the section's engine";
     EXPECT_EQ(graph->selectedGraphKeywords, fw::Str(db.keywords[0]) + ",") << "kept for a competitor graph";
+    EXPECT_TRUE(db.unhandled.empty()) << db.unhandled.front();
+}
+
+TEST(WNDReportsTest, HeaderEditorAndAppearanceReachTheReport) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+
+    w->TBEditHeader_Action();
+    WNDReportEditor* editor = WNDReportEditor::OpenInstance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor->Title().str().find("Edit Header"), std::string::npos) << editor->Title().str();
+    editor->Close();
+    Flush();
+
+    auto header = fw::New<fw::StyledText>();
+    header->Text("Weekly header for (%URL%)");
+    w->UpdateHeader(header);
+    w->chkUseHeader->Value(true);
+
+    // The toolbar's Appearance opens the sheet for the current template; OK
+    // writes the settings into it and renders again.
+    QTimer::singleShot(100, [] {
+        for (fw::Integer i = 0; i < fw::Window::WindowCount(); ++i)
+            if (auto* sheet = dynamic_cast<WNDReportOptions*>(fw::Window::WindowAt(i)))
+                sheet->PushButton1->Push();
+    });
+    w->TbReport1_Action(w->TbReport1->TBAppearance);
+    ASSERT_TRUE(w->CurrentReportTemplate->Properties->HasKey("report-title"));
+    ASSERT_TRUE(Settled(w));
+
+    const QString path = db.dir.path() + "/styled.pdf";
+    w->RenderTemplate(fw::FolderItem(fw::String(path.toStdString())));
+    const std::string text = Tool("pdftotext", {path, "-"});
+    EXPECT_NE(text.find("Weekly header for www.example.com"), std::string::npos) << text;
+    EXPECT_NE(text.find("Brannic Rankvane Search Engine Rank Report"), std::string::npos) << text;
     EXPECT_TRUE(db.unhandled.empty()) << db.unhandled.front();
 }
 
