@@ -18,8 +18,10 @@
 
 #include "chart/control/cGraphObject.h"
 #include "chart/control/cText.h"
+#include "framework/core/Numbers.h"
 #include "framework/db/RecordSet.h"
 #include "framework/gui/Graphics.h"
+#include "framework/gui/Window.h"
 #include "framework/threads/CriticalSection.h"
 
 #include <QApplication>
@@ -40,6 +42,17 @@ QApplication& App() {
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
+
+// A window holding the chart, made before the window opens (as the reports
+// window makes it) so that the chart opens with it.
+class ChartHost : public fw::Window {
+public:
+    ChartHost() {
+        chart = new SEStatsGraph(this);
+        chart->SetBounds(-401, -407, 585, 380);
+    }
+    SEStatsGraph* chart;
+};
 
 // The rank database and the report of site 1, built once for the run.
 class Fixture : public ReportSource {
@@ -109,11 +122,13 @@ public:
         competitors->GraphSearchEngineId = 2;
         competitors->GraphWebsiteIds = "1,2,";
         competitors->selectedGraphKeywords = graphKeywords;
-        chart = std::make_unique<SEStatsGraph>();
-        chart->SetBounds(0, 0, 585, 380);
+        // The chart is a control: it lives on a window, as in the reports window.
+        auto* window = fw::Window::New<ChartHost>();
+        host = window;
+        chart = window->chart;
     }
     ~Fixture() override {
-        chart.reset();
+        host->CloseNow();
         DBGlobals::MyDB.reset();
     }
 
@@ -149,7 +164,7 @@ public:
         else
             chart->renderCompetitorsGraph(s->GraphSearchEngineId, keywords, -1);
     }
-    chart::cRedarEda* GraphChart() override { return chart.get(); }
+    chart::cRedarEda* GraphChart() override { return chart; }
     fw::FolderItem LastPreviewFile() override { return fw::FolderItem(); }
     void LastPreviewFile(const fw::FolderItem&) override {}
     void RenderTarget(const fw::FolderItem&) override {}
@@ -170,7 +185,8 @@ public:
     fw::Ref<TransportableDictionary> appearance = fw::New<TransportableDictionary>();
     fw::CriticalSection lock;
     std::vector<fw::Ref<FilterDetails>> sections;
-    std::unique_ptr<SEStatsGraph> chart;
+    fw::Window* host = nullptr;
+    SEStatsGraph* chart = nullptr;
 };
 
 Fixture& Shared() {
