@@ -5,6 +5,8 @@
 #include "publishing/WNDFTPUpload.h"
 #include "reports/dialogs/VariableSaving.h"
 #include "reports/dialogs/WNDColumnWidths.h"
+#include "reports/dialogs/WNDReportEditor.h"
+#include "reports/dialogs/WNDReportOptions.h"
 #include "reports/dialogs/WNDVariables.h"
 
 void WNDReports::LoadStoredVariables() {
@@ -27,7 +29,10 @@ void WNDReports::ShowUploadSheet(const fw::FolderItem& file) {
     WNDFTPUpload::Instance()->ShowMe(file, this);
 }
 
-// The text editor of descriptions, header and footer and the appearance
-// dialog are not part of the build yet: their commands do nothing.
-void WNDReports::OpenReportEditor(const fw::Ref<FilterDetails>&, const fw::String&) {}
-void WNDReports::ShowAppearance() {}
+void WNDReports::OpenReportEditor(const fw::Ref<FilterDetails>& item, const fw::String& action) {
+    WNDReportEditor::Instance()->ShowMe(item, action);
+}
+
+void WNDReports::ShowAppearance() {
+    WNDReportOptions::ShowMe(this, CurrentReportTemplate);
+}

@@ -63,6 +63,9 @@ void WNDReports::LoadReportsToPopupmenu() {
 }
 
 void WNDReports::SaveReportTemplates() {
+    // A window closed before its pop-up was filled (a site without checks)
+    // holds no templates: storing its empty list would lose the saved ones.
+    if (popTemplates->ListCount() == 0) return;
     auto templates = fw::New<TransportableArray>();
     for (Integer row = 2; IsTemplateRow(row); ++row)
         templates->Append(TagObject<ReportTemplate>(popTemplates->RowTag(row)));

@@ -309,6 +309,28 @@ TEST(ReportRendererTest, AWrittenReportReadsBack) {
     EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
 }
 
+TEST(ReportRendererTest, SaveProgressFollowsTheWriteAndNeverCancelsIt) {
+    EnsureApp();
+    fw::ScriptedDialogs::Scope dialogs;
+    auto* window = fw::Window::New<fw::Window>();
+    auto* bar = new SaveProgressIndicator(window);
+    struct Case {
+        int maximum;
+        double fraction;
+        int value;
+    } cases[] = {{100, 0.5, 50}, {100, 0.999, 99}, {0, 0.7, 0}, {7, 1.0, 7}, {3, 0.5, 1}};
+    for (const Case& c : cases) {
+        bar->Maximum(c.maximum);
+        EXPECT_FALSE(bar->UpdateProgress(c.fraction));
+        EXPECT_EQ(bar->Value(), c.value) << c.maximum << " x " << c.fraction;
+    }
+    bar->ErrorOccurred(PDFDocumentException("The disk is full", 28));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].Main.str(), "The disk is full");
+    window->CloseNow();
+    Flush();
+}
+
 TEST(ReportRendererTest, TheLegendFillsColumnsDownTheGivenHeight) {
     EnsureApp();
     ModelSource source;

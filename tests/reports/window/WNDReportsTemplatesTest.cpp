@@ -195,6 +195,18 @@ TEST(WNDReportsTemplatesTest, ChoosingSavingRenamingAndDeleting) {
               "Are you sure you want to permanently delete this report template?");
 }
 
+TEST(WNDReportsTemplatesTest, OpeningForASiteWithoutChecksKeepsTheSavedTemplates) {
+    ReportDatabase db;
+    auto stored = fw::New<TransportableArray>();
+    stored->Append(fw::New<ReportTemplate>());
+    Preferences::SetObjectValue("ReportTemplates", stored);
+    WNDReports::Instance()->ShowMe(db.site);
+    Flush();
+    EXPECT_FALSE(WNDReports::IsOpen());
+    ASSERT_TRUE(Stored());
+    EXPECT_EQ(Stored()->Count(), 1);
+}
+
 TEST(WNDReportsTemplatesTest, ClosingWithUnsavedChangesAsks) {
     Site db;
     WNDReports* w = db.Open();

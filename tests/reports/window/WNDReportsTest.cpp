@@ -3,9 +3,19 @@
 // sections added, removed and edited, export and publish.
 #include "../ReportsTestSupport.h"
 
+#include "reports/dialogs/WNDReportEditor.h"
+#include "reports/dialogs/WNDReportOptions.h"
+#include "reports/preview/cPDFViewers.h"
 #include "reports/render/ReportUpdater.h"
 #include "reports/render/SaveProgressIndicator.h"
+#include "reports/templates/ReportTemplate.h"
+#include "reports/window/TbReport.h"
 #include "reports/window/WNDReports.h"
+
+#include "framework/gui/PrinterSetup.h"
+#include "framework/gui/PushButton.h"
+#include "preferences/TransportableDictionary.h"
+#include "publishing/WNDFTPUpload.h"
 
 #include "controls/AddRemoveButtons.h"
 #include "controls/AquaButton.h"
@@ -15,6 +25,9 @@
 #include "controls/lists/MegaListbox.h"
 #include "preferences/GraphColors.h"
 #include "preferences/TransportableArray.h"
+#include "preferences/TransportableDictionary.h"
+#include "preferences/TransportableInt64.h"
+#include "preferences/TransportableString.h"
 #include "support/FileCommands.h"
 
 #include "framework/gui/FileDialog.h"
@@ -25,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -228,6 +242,92 @@ TEST(WNDReportsTest, SectionsAreAddedDuplicatedRemovedAndRetitled) {
     EXPECT_TRUE(w->LSTFilters_SortColumn(0)) << "headings never sort the sections";
 }
 
+TEST(WNDReportsTest, SavedFiltersAndAnalysesBecomeSectionsOfTheirOwn) {
+    Site db;
+    auto analyses = fw::New<TransportableArray>();
+    auto analysis = fw::New<TransportableDictionary>();
+    analysis->Value("MyName", fw::New<TransportableString>("Rivals"));
+    analysis->Value("Title", fw::New<TransportableString>("Rivals compared"));
+    analysis->Value("searchEngineID", fw::New<TransportableInt64>(2));
+    analysis->Value("websiteIDs", fw::New<TransportableString>("1,2,"));
+    analysis->Value("keywordIDs", fw::New<TransportableString>(fw::Str(db.keywords[0]) + ","));
+    analyses->Append(analysis);
+    analyses->Append(fw::New<TransportableDictionary>()); // no name: not offered
+    Preferences::SetObjectValue("Competitor_Analysis_Templates", analyses);
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+
+    // The same saved filter twice: two sections, neither the saved record.
+    auto saved = TagObject<FilterDetails>(w->TBFilterList1->RowTag(1));
+    ASSERT_TRUE(saved);
+    for (int i = 0; i < 2; ++i) {
+        w->TBFilterList1->ListIndex(1);
+        w->TBFilterList1_UserChange();
+        EXPECT_EQ(w->TBFilterList1->ListIndex(), 0);
+    }
+    ASSERT_EQ(w->LSTFilters->ListCount(), 4);
+    w->SectionOfRow(2)->Where = "rank = 1";
+    EXPECT_EQ(w->SectionOfRow(3)->Where.str(), "rank <= 10");
+    EXPECT_EQ(saved->Where.str(), "rank <= 10");
+
+    // A competitor analysis becomes a competitor graph section.
+    ASSERT_EQ(w->popCompareGraphs->ListCount(), 3);
+    EXPECT_EQ(w->popCompareGraphs->List(2).str(), "Rivals");
+    w->popCompareGraphs->ListIndex(2);
+    w->popCompareGraphs_UserChange();
+    EXPECT_EQ(w->popCompareGraphs->ListIndex(), 0);
+    ASSERT_EQ(w->LSTFilters->ListCount(), 5);
+    auto graph = w->SectionOfRow(4);
+    EXPECT_EQ(w->LSTFilters->List(4).str(), "Rivals compared");
+    EXPECT_TRUE(graph->ShowAsGraph);
+    EXPECT_EQ(graph->GraphSearchEngineId, 2);
+    w->LSTFilters->ListIndex(4);
+    EXPECT_FALSE(w->TBTable->Enabled());
+    EXPECT_FALSE(w->LSTKeywords->Enabled());
+    EXPECT_FALSE(w->AQEditFilter->isEnabled());
+    EXPECT_TRUE(w->popSearchEngines->Enabled());
+    EXPECT_EQ(w->popSearchEngines->ListIndex(), 1) << "the section's engine";
+    EXPECT_EQ(graph->selectedGraphKeywords, fw::Str(db.keywords[0]) + ",") << "kept for a competitor graph";
+    EXPECT_TRUE(db.unhandled.empty()) << db.unhandled.front();
+}
+
+TEST(WNDReportsTest, HeaderEditorAndAppearanceReachTheReport) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+
+    w->TBEditHeader_Action();
+    WNDReportEditor* editor = WNDReportEditor::OpenInstance();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_NE(editor->Title().str().find("Edit Header"), std::string::npos) << editor->Title().str();
+    editor->Close();
+    Flush();
+
+    auto header = fw::New<fw::StyledText>();
+    header->Text("Weekly header for (%URL%)");
+    w->UpdateHeader(header);
+    w->chkUseHeader->Value(true);
+
+    // The toolbar's Appearance opens the sheet for the current template; OK
+    // writes the settings into it and renders again.
+    QTimer::singleShot(100, [] {
+        for (fw::Integer i = 0; i < fw::Window::WindowCount(); ++i)
+            if (auto* sheet = dynamic_cast<WNDReportOptions*>(fw::Window::WindowAt(i)))
+                sheet->PushButton1->Push();
+    });
+    w->TbReport1_Action(w->TbReport1->TBAppearance);
+    ASSERT_TRUE(w->CurrentReportTemplate->Properties->HasKey("report-title"));
+    ASSERT_TRUE(Settled(w));
+
+    const QString path = db.dir.path() + "/styled.pdf";
+    w->RenderTemplate(fw::FolderItem(fw::String(path.toStdString())));
+    const std::string text = Tool("pdftotext", {path, "-"});
+    EXPECT_NE(text.find("Weekly header for www.example.com"), std::string::npos) << text;
+    EXPECT_NE(text.find("Brannic Rankvane Search Engine Rank Report"), std::string::npos) << text;
+    EXPECT_TRUE(db.unhandled.empty()) << db.unhandled.front();
+}
+
 TEST(WNDReportsTest, UpdateFilterRendersOnlyForASectionStillInTheList) {
     Site db;
     WNDReports* w = WNDReports::Instance();
@@ -365,6 +465,65 @@ TEST(WNDReportsTest, GraphSectionsPlaceTheChartAndItsLegend) {
     EXPECT_EQ(text.find("blue widgets"), std::string::npos) << text;
     const std::string images = Tool("pdfimages", {"-list", path});
     EXPECT_NE(images.find(" 585   380 "), std::string::npos) << "the chart at its own size\n" << images;
+}
+
+TEST(WNDReportsTest, PrintPrintsThePreviewAndNothingWithoutOne) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    // Right after opening nothing has been rendered yet.
+    bool asked = false;
+    fw::PrinterSetup::SetDialogPresenter(
+        [&](fw::PrinterSetup::DialogKind, QPrinter&) { return asked = true; });
+    w->PrintReport();
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(db.dialogs->shown.size(), 1u);
+    EXPECT_EQ(db.dialogs->shown[0].Main.str(), "A report could not be generated for the selected website.");
+
+    ASSERT_TRUE(Settled(w));
+    ASSERT_TRUE(w->PDFViewer1->HasDocument());
+    const QString out = db.dir.path() + "/printed.pdf";
+    fw::PrinterSetup::SetDialogPresenter([&](fw::PrinterSetup::DialogKind, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return true;
+    });
+    w->PrintReport();
+    fw::PrinterSetup::SetDialogPresenter(nullptr);
+    const std::string printed = Tool("pdfinfo", {out});
+    const std::string shown = Tool("pdfinfo", {QString::fromStdString(w->LastTempFile.AbsolutePath().str())});
+    auto pages = [](const std::string& info) {
+        const size_t at = info.find("Pages:");
+        return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+    };
+    EXPECT_GT(pages(shown), 1);
+    EXPECT_EQ(pages(printed), pages(shown)) << "one sheet per page";
+}
+
+TEST(WNDReportsTest, PublishHandsTheLatestPreviewToTheUploadSheet) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+    fw::FolderItem uploaded;
+    QTimer::singleShot(100, [&] {
+        if (WNDFTPUpload* sheet = WNDFTPUpload::OpenInstance()) {
+            uploaded = sheet->SiteFile;
+            sheet->Close();
+        }
+    });
+    w->PublishReport();
+    EXPECT_EQ(uploaded, w->LastTempFile);
+
+    // After an export the preview file is gone until the next change.
+    const QString target = db.dir.path() + "/exported.pdf";
+    w->RenderTemplate(fw::FolderItem(fw::String(target.toStdString())));
+    db.dialogs->shown.clear();
+    w->PublishReport();
+    ASSERT_EQ(db.dialogs->shown.size(), 1u);
+    EXPECT_EQ(db.dialogs->shown[0].Main.str(), "can't find file");
+    ASSERT_TRUE(Settled(w));
+    EXPECT_TRUE(w->PDFViewer1->HasDocument()) << "the viewer shows the exported file";
 }
 
 TEST(WNDReportsTest, PublishWithoutAPreviewFileSaysSo) {
