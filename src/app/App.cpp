@@ -10,6 +10,7 @@
 #include "framework/files/FolderItem.h"
 #include "framework/gui/Desktop.h"
 #include "framework/gui/FolderItemActions.h"
+#include "macos/CoreFoundation.h"
 #include "mainwindow/WNDMain.h"
 #include "mainwindow/cLSTWebSites.h"
 #include "platform/cocoa/Cocoa.h"
@@ -80,6 +81,8 @@ bool IsWebAddress(const fw::String& url) {
 
 App::App() {
     LongVersion(ProductInfo::kLongVersion);
+    // The main bundle answers the same version to Core Foundation callers.
+    macos::SetMainBundleVersion(ProductInfo::kLongVersion);
     // Records kept in the preferences are known before the file is read.
     FilterDetails::Register();
     FTPAccountItem::Register();
@@ -119,9 +122,7 @@ void App::Event_Open() {
     const bool preferencesExisted = FileCommands::FileIsOK(Preferences::GetPreferencesFile());
     Step([] { Preferences::Load(); });
     Step([] { MGlobals::LoadGraphColors(); });
-    Step([&] {
-        OnOpenVersionCheck::StartupCheck(preferencesExisted);
-    });
+    Step([&] { OnOpenVersionCheck::StartupCheck(preferencesExisted); });
     DBGlobals::MyDB = std::make_shared<RankDB>();
     bool folderReady = true;
     Step([&] { folderReady = DBGlobals::MyDB->CreateSupportDB("Dari Vedudoz"); });

@@ -19,6 +19,10 @@ constexpr size_t kMaxReplyLine = 64 * 1024;
 constexpr size_t kMaxListing = 64 * 1024 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kHighWater = 256 * 1024;
+// Kernel send buffer of an upload's data connection: small enough that the
+// bytes counted as sent have left for the server, so progress follows the
+// link and a slow server does not sit silent behind megabytes of buffer.
+constexpr int kUploadSendBuffer = 128 * 1024;
 
 fw::Integer g_defaultPort = 21;
 fw::String g_anonymousPassword = "guest@brannic.example";
@@ -584,7 +588,10 @@ void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
     // The transfer command goes out once the TCP connection stands: servers
     // start a protected channel's handshake only after they have it.
     QObject::connect(s, &QAbstractSocket::connected, ctx, [this, s] {
-        if (m_transfer && s == m_transfer->data) DataReady();
+        if (!m_transfer || s != m_transfer->data) return;
+        if (m_transfer->op == kUpload)
+            s->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kUploadSendBuffer);
+        DataReady();
     });
     QObject::connect(s, &QSslSocket::sslErrors, ctx, [this, s](const QList<QSslError>& errors) {
         if (!m_transfer || s != m_transfer->data) return;

@@ -1,5 +1,6 @@
 #include "CoreFoundation.h"
 
+#include "CFRegistry.h"
 #include "FileManager.h"
 
 #include <QString>
@@ -12,46 +13,30 @@
 
 namespace macos {
 
-namespace {
-
-struct CFObjectRecord {
-    CFTypeKind kind = CFTypeKind::None;
-    fw::Integer retainCount = 1;
-    std::string path;     // bundle: its folder; URL: the file path
-    std::u16string chars; // string: its UTF-16 units
-    bool isDirectory = false;
-    CFStringRef text = 0; // URL: its string, made on first request
-    bool immortal = false;
-};
-
-struct Registry {
-    std::unordered_map<CFTypeRef, CFObjectRecord> objects;
-    CFTypeRef next = 1;
-    CFBundleRef mainBundle = 0;
-    std::string resourcesOverride;
-
-    CFTypeRef Add(CFObjectRecord r) {
-        // Handles are not reused while an object holds them.
-        while (next == 0 || objects.count(next))
-            ++next;
-        CFTypeRef h = next++;
-        objects.emplace(h, std::move(r));
-        return h;
-    }
-    CFObjectRecord* Find(CFTypeRef h) {
-        auto it = objects.find(h);
-        return it == objects.end() ? nullptr : &it->second;
-    }
-    CFObjectRecord* Find(CFTypeRef h, CFTypeKind kind) {
-        auto* o = Find(h);
-        return o && o->kind == kind ? o : nullptr;
-    }
-};
+namespace cfdetail {
 
 Registry& Objects() {
     static Registry r;
     return r;
 }
+
+CFStringRef NewString(std::u16string units) {
+    CFObjectRecord r;
+    r.kind = CFTypeKind::String;
+    r.chars = std::move(units);
+    return Objects().Add(std::move(r));
+}
+
+std::string TextOf(CFStringRef s) {
+    auto* o = Objects().Find(s, CFTypeKind::String);
+    return o ? FromUTF16(o->chars).str() : std::string();
+}
+
+} // namespace cfdetail
+
+using namespace cfdetail;
+
+namespace {
 
 std::filesystem::path ExecutableFolder() {
     std::error_code ec;
@@ -94,11 +79,6 @@ bool SafeComponent(const std::string& s) {
            s.find('\0') == std::string::npos;
 }
 
-std::string TextOf(CFStringRef s) {
-    auto* o = Objects().Find(s, CFTypeKind::String);
-    return o ? FromUTF16(o->chars).str() : std::string();
-}
-
 CFURLRef BundleFolderURL(CFBundleRef bundle, const char* folder) {
     auto* b = Objects().Find(bundle, CFTypeKind::Bundle);
     if (!b) return 0;
@@ -124,14 +104,21 @@ void CFRelease(CFTypeRef ref) {
     Registry& r = Objects();
     auto* o = r.Find(ref);
     if (!o) return;
-    if (--o->retainCount <= 0) {
-        if (o->immortal) {
-            o->retainCount = 1;
-            return;
-        }
-        CFStringRef text = o->text;
-        r.objects.erase(ref);
-        CFRelease(text);
+    if (--o->retainCount > 0) return;
+    if (o->immortal) {
+        o->retainCount = 1;
+        return;
+    }
+    // Children are released after the record is gone: their callbacks may
+    // reach the table again.
+    CFObjectRecord gone = std::move(*o);
+    r.objects.erase(ref);
+    CFRelease(gone.text);
+    for (CFTypeRef item : gone.items)
+        ReleaseWith(gone.callbacks, item);
+    for (auto& [key, value] : gone.pairs) {
+        ReleaseWith(gone.callbacks, key);
+        ReleaseWith(gone.valueCallbacks, value);
     }
 }
 
@@ -153,9 +140,51 @@ CFTypeID CFGetTypeID(CFTypeRef ref) {
         return kCFURLTypeID;
     case CFTypeKind::Bundle:
         return kCFBundleTypeID;
+    case CFTypeKind::Number:
+        return kCFNumberTypeID;
+    case CFTypeKind::Boolean:
+        return kCFBooleanTypeID;
+    case CFTypeKind::Date:
+        return kCFDateTypeID;
+    case CFTypeKind::Data:
+        return kCFDataTypeID;
+    case CFTypeKind::Array:
+        return kCFArrayTypeID;
+    case CFTypeKind::Dictionary:
+        return kCFDictionaryTypeID;
+    case CFTypeKind::Set:
+        return kCFSetTypeID;
     default:
         return 0;
     }
+}
+
+CFTypeID CFStringGetTypeID() {
+    return kCFStringTypeID;
+}
+CFTypeID CFNumberGetTypeID() {
+    return kCFNumberTypeID;
+}
+CFTypeID CFBooleanGetTypeID() {
+    return kCFBooleanTypeID;
+}
+CFTypeID CFDateGetTypeID() {
+    return kCFDateTypeID;
+}
+CFTypeID CFDataGetTypeID() {
+    return kCFDataTypeID;
+}
+CFTypeID CFArrayGetTypeID() {
+    return kCFArrayTypeID;
+}
+CFTypeID CFDictionaryGetTypeID() {
+    return kCFDictionaryTypeID;
+}
+CFTypeID CFURLGetTypeID() {
+    return kCFURLTypeID;
+}
+CFTypeID CFBundleGetTypeID() {
+    return kCFBundleTypeID;
 }
 
 bool CFEqual(CFTypeRef a, CFTypeRef b) {
@@ -169,6 +198,29 @@ bool CFEqual(CFTypeRef a, CFTypeRef b) {
     case CFTypeKind::URL:
     case CFTypeKind::Bundle:
         return x->path == y->path;
+    case CFTypeKind::Number:
+        return CFNumberCompare(a, b, nullptr) == 0;
+    case CFTypeKind::Boolean:
+        return x->boolean == y->boolean;
+    case CFTypeKind::Date:
+        return x->absoluteTime == y->absoluteTime;
+    case CFTypeKind::Data:
+        return x->bytes == y->bytes;
+    case CFTypeKind::Array: {
+        if (x->items.size() != y->items.size()) return false;
+        std::vector<CFTypeRef> left = x->items, right = y->items;
+        for (size_t i = 0; i < left.size(); ++i)
+            if (!CFEqual(left[i], right[i])) return false;
+        return true;
+    }
+    case CFTypeKind::Dictionary: {
+        if (x->pairs.size() != y->pairs.size()) return false;
+        auto left = x->pairs;
+        for (auto& [key, value] : left)
+            if (!CFDictionaryContainsKey(b, key) || !CFEqual(value, CFDictionaryGetValue(b, key)))
+                return false;
+        return true;
+    }
     default:
         return false;
     }
@@ -244,6 +296,7 @@ CFBundleRef CFBundleCreate(CFTypeRef, CFURLRef bundleURL) {
     auto* u = r.Find(bundleURL, CFTypeKind::URL);
     if (!u) return 0;
     std::string path = u->path;
+    if (CFBundleRef framework = FrameworkBundleAt(path)) return framework;
     CFBundleRef main = CFBundleGetMainBundle();
     if (r.Find(main)->path == path) {
         CFRetain(main);

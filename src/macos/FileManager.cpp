@@ -8,6 +8,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace macos {
 
@@ -22,6 +23,32 @@ template <typename T> T Get(const unsigned char* r, int offset) {
     T v;
     std::memcpy(&v, r + offset, sizeof v);
     return v;
+}
+
+// The stats of the walk in progress (see FSWalkScope), by path.
+struct WalkCache {
+    int depth = 0;
+    std::unordered_map<std::string, struct stat> stats;
+};
+
+WalkCache& Walk() {
+    static WalkCache w;
+    return w;
+}
+
+// ::stat, answered from the walk's cache while a walk is in progress.
+int StatPath(const std::string& path, struct stat& st) {
+    WalkCache& w = Walk();
+    if (w.depth > 0) {
+        auto it = w.stats.find(path);
+        if (it != w.stats.end()) {
+            st = it->second;
+            return 0;
+        }
+    }
+    int rc = ::stat(path.c_str(), &st);
+    if (rc == 0 && w.depth > 0) w.stats.emplace(path, st);
+    return rc;
 }
 
 OSErr FromErrno(int err) {
@@ -85,7 +112,7 @@ OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref) {
     if (!ref) return paramErr;
     struct stat st {};
     if (path.empty() || path[0] != '/') return fnfErr;
-    if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+    if (StatPath(path, st) != 0) return FromErrno(errno);
     std::memset(ref, 0, kFSRefSize);
     Put<uint64_t>(ref, 0, static_cast<uint64_t>(st.st_dev));
     Put<uint64_t>(ref, 8, static_cast<uint64_t>(st.st_ino));
@@ -101,7 +128,7 @@ OSErr PathOfFSRef(const unsigned char* ref, std::string& path) {
     path = fw::volumes::PathOfID(Get<int16_t>(ref, 16), Get<uint32_t>(ref, 20));
     if (path.empty()) return fnfErr;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+    if (StatPath(path, st) != 0) return FromErrno(errno);
     if (static_cast<uint64_t>(st.st_dev) != Get<uint64_t>(ref, 0) ||
         static_cast<uint64_t>(st.st_ino) != Get<uint64_t>(ref, 8))
         return fnfErr;
@@ -157,7 +184,7 @@ OSErr FSGetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, unsigned 
     OSErr err = PathOfFSRef(ref, path);
     if (err != noErr) return err;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+    if (StatPath(path, st) != 0) return FromErrno(errno);
     const auto& volume = fw::volumes::VolumeOf(path);
     bool root = volume.mountPoint == path;
     std::string parent = root ? std::string() : ParentPath(path);
@@ -200,7 +227,7 @@ OSErr FSSetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, const uns
     if (!cat) return paramErr;
     if (!(whichInfo & kFSCatInfoPermissions)) return noErr;
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return FromErrno(errno);
+    if (StatPath(path, st) != 0) return FromErrno(errno);
     // Only the mode is written; a changed owner or group is refused.
     if (Get<uint32_t>(cat, catinfo::permissions) != st.st_uid ||
         Get<uint32_t>(cat, catinfo::permissions + 4) != st.st_gid)
@@ -208,6 +235,14 @@ OSErr FSSetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, const uns
     mode_t mode = Get<uint16_t>(cat, catinfo::permissions + 10) & 07777;
     if (::chmod(path.c_str(), mode) != 0) return FromErrno(errno);
     return noErr;
+}
+
+FSWalkScope::FSWalkScope() {
+    ++Walk().depth;
+}
+
+FSWalkScope::~FSWalkScope() {
+    if (--Walk().depth == 0) Walk().stats.clear();
 }
 
 } // namespace macos

@@ -72,6 +72,46 @@ OSErr FSGetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, unsigned 
                        unsigned char* outName, unsigned char* fsSpec, unsigned char* parentRef);
 OSErr FSSetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, const unsigned char* catalogInfo);
 
+// Forks. A Linux file has one fork: the data fork, named by the empty name.
+// The resource fork's name is answered, but opening or deleting it answers
+// errFSForkNotFound. Open data forks are kept in a table by reference number.
+constexpr OSErr eofErr = -39;
+constexpr OSErr rfNumErr = -51;
+constexpr int kFSForkIOParamSize = 92;
+namespace forkparam {
+constexpr int ioResult = 0;        // s16
+constexpr int forkRefNum = 2;      // s16
+constexpr int permissions = 4;     // u8: 1 read, 2 write, 3 both
+constexpr int positionMode = 6;    // u16: 0 at the mark, 1 from the start
+constexpr int requestCount = 8;    // u32
+constexpr int actualCount = 12;    // u32
+constexpr int positionOffset = 16; // s64
+constexpr int forkNameLength = 24; // u32, UTF-16 units
+constexpr int ref = 32;            // pointer to the FSRef
+constexpr int buffer = 40;         // pointer to the caller's bytes
+constexpr int forkName = 48;       // pointer to UTF-16 units
+} // namespace forkparam
+
+// Fills a name record: a u16 length in UTF-16 units, then the units.
+OSErr FSGetResourceForkName(unsigned char* hfsUniStr255);
+OSErr PBOpenForkSync(unsigned char* paramBlock);
+OSErr PBDeleteForkSync(unsigned char* paramBlock); // the data fork: truncated to 0
+OSErr PBGetForkSizeSync(unsigned char* paramBlock);
+OSErr PBReadForkSync(unsigned char* paramBlock);
+OSErr PBWriteForkSync(unsigned char* paramBlock);
+OSErr FSCloseFork(fw::Integer forkRefNum);
+
+// While a scope lives, the File Manager looks at each path once: what it
+// learnt of a path is reused by the later calls of the same walk (up to the
+// volume and down again). Scopes nest; the knowledge ends with the outermost.
+class FSWalkScope {
+public:
+    FSWalkScope();
+    ~FSWalkScope();
+    FSWalkScope(const FSWalkScope&) = delete;
+    FSWalkScope& operator=(const FSWalkScope&) = delete;
+};
+
 // Fills an 80-byte reference for an existing absolute path.
 OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref);
 // The path a reference names, checked against the item on disk.

@@ -8,6 +8,7 @@ add_library(macos_ui STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/SearchWindow.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MenuManager.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SearchField.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/WindowGroups.cpp
 )
 target_include_directories(macos_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(macos_ui PUBLIC macos fw_gui Qt6::Widgets PRIVATE PkgConfig::ENCHANT)

@@ -16,7 +16,8 @@ class Document;
 
 namespace fw {
 class Graphics;
-}
+class Picture;
+} // namespace fw
 
 namespace pluginkit {
 
@@ -35,6 +36,12 @@ public:
     // Nothing for a page number outside the document. On printer graphics the
     // page is drawn as vectors.
     void DrawInto(fw::Graphics& g, const CGRectMBS& rect, fw::Integer n) const;
+
+    // Page n rendered once into a new picture of width x height pixels, the
+    // page scaled to fill it; where the page paints nothing the picture's mask
+    // leaves it transparent. Nil for a page outside the document or an empty
+    // size. For drawers that show the same page many times.
+    fw::Ref<fw::Picture> PagePicture(fw::Integer n, fw::Integer width, fw::Integer height) const;
 
 private:
     friend fw::Ref<CGPDFDocumentMBS> CGOpenPDFDocumentMBS(const fw::String& path);

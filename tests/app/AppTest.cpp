@@ -61,8 +61,9 @@ protected:
         qputenv("XDG_DATA_HOME", data.toUtf8());
         qputenv("XDG_CONFIG_HOME", config.toUtf8());
         const QString source = qEnvironmentVariable("RANKVANE_SOURCE_DIR") + "/resources/";
-        for (const char* name : {"goto-normal.png", "goto-selected.png", "website-badge.png"})
-            QFile::copy(source + name, resources + "/" + name);
+        // The windows' pictures; the user guide stays out.
+        for (const QString& name : QDir(source).entryList(QDir::Files))
+            if (!name.endsWith(".pdf")) QFile::copy(source + name, resources + "/" + name);
         macos::SetMainBundleResourcesFolder(resources.toStdString());
         ASSERT_TRUE(server.Start());
         ProductInfo::WebService(fw::String(server.BaseUrl()));
@@ -334,7 +335,7 @@ TEST_F(AppTest, UserGuideOpensOrTheMissingManualIsExplained) {
 TEST_F(AppTest, ExceptionInAMenuCommandOpensAReportAndTheApplicationGoesOn) {
     int reports = 0;
     fw::Integer code = Launch([&] {
-        app->AddMenuHandler("FileNewWebSite", []() -> fw::Boolean { throw fw::NilObjectException("boom"); });
+        app->AddMenuHandler("HelpAbout", []() -> fw::Boolean { throw fw::NilObjectException("boom"); });
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             for (fw::Integer i = 0; i < fw::Window::WindowCount(); ++i)
@@ -345,7 +346,7 @@ TEST_F(AppTest, ExceptionInAMenuCommandOpensAReportAndTheApplicationGoesOn) {
                     }
         });
         poll.start(10);
-        auto item = MenuItems::Find("FileNewWebSite");
+        auto item = MenuItems::Find("HelpAbout");
         fw::MenuDispatcher::Choose(*item);
         fw::MenuDispatcher::Choose(*item);
         EXPECT_FALSE(app->Quitting());
@@ -357,12 +358,12 @@ TEST_F(AppTest, ExceptionInAMenuCommandOpensAReportAndTheApplicationGoesOn) {
 
 TEST_F(AppTest, ClosingTheMainWindowQuitsAndKeepsItsFrame) {
     EXPECT_EQ(Launch([&] {
-                  WNDMain::Instance()->Width(640);
+                  WNDMain::Instance()->Width(1000);
                   WNDMain::Instance()->Close();
                   EXPECT_TRUE(app->Quitting());
               }),
               0);
-    EXPECT_EQ(Preferences::IntegerValue("Main_Width", -1), 640);
+    EXPECT_EQ(Preferences::IntegerValue("Main_Width", -1), 1000);
 }
 
 TEST_F(AppTest, ReleaseOrderAtQuit) {

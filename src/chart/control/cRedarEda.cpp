@@ -89,6 +89,14 @@ Boolean cRedarEda::FIreLegendDrawEvent(fw::Graphics* g, const fw::Ref<cLegend>& 
 
 // ---- opening and painting ----
 
+void cRedarEda::Event_ChartOpen() {
+    DoubleBufferCanvas::OnOpen(); // the owner's Open
+}
+
+Boolean cRedarEda::Event_DrawTitle(fw::Graphics* g, const String& text) {
+    return DrawTitle ? DrawTitle(g, text) : false;
+}
+
 void cRedarEda::OnOpen() {
     try {
         SetUp();
@@ -190,7 +198,7 @@ void cRedarEda::SetUp() {
         y2->AXISLabelText->Move(L + W + 32, T + H / 2 - ReturnStringWidth(y2->AXISLabelText->Text));
     }
 
-    DoubleBufferCanvas::OnOpen(); // the owner's Open
+    Event_ChartOpen();
 
     for (Integer i = 1; i <= Axis.Ubound(); ++i) {
         Axis(i)->AutoSizeMax = true;
@@ -356,7 +364,7 @@ void cRedarEda::DrawGraph(fw::Graphics* g) {
         for (Integer i = 1; i <= CurveSeparator.Ubound(); ++i)
             if (CurveSeparator(i) && CurveSeparator(i)->Visible) CurveSeparator(i)->goDraw(b);
         if (title && title->Visible) {
-            if (!(DrawTitle && DrawTitle(b, title->Text))) title->goDraw(b);
+            if (!Event_DrawTitle(b, title->Text)) title->goDraw(b);
         }
         if (Legend && Legend->Visible) Legend->goDraw(b);
         if (DragGraphObject && DragGraphObject->Visible) DragGraphObject->goDraw(b);

@@ -224,6 +224,12 @@ protected:
     void OnOpen() override;
     void OnPaint(fw::Graphics& g) override;
     void SetRange(Integer xRange, Integer yRange);
+    // The chart's Open, raised between its default set-up and its first
+    // layout; the default raises Open to the owner.
+    virtual void Event_ChartOpen();
+    // DrawTitle, raised by DrawGraph for a visible title; True when the title
+    // was drawn. The default asks the owner's slot.
+    virtual Boolean Event_DrawTitle(fw::Graphics* g, const String& text);
 
     Integer GraphType = 0;
     // The tip window, made on first use; the window system owns it, the

@@ -120,6 +120,7 @@ fw::Ref<FSCatalogInfo> FSRef::GetCatalogInfo(fw::UInt32 whichInfo) const {
 
 fw::FolderItem FSRef::GetFolderItem() {
     try {
+        macos::FSWalkScope walk;
         fw::MemoryBlock cat = NewBlock(macos::kFSCatalogInfoSize);
         fw::MemoryBlock name = NewBlock(macos::kHFSUniStr255Size);
         fw::MemoryBlock spec = NewBlock(macos::kFSSpecSize);

@@ -11,6 +11,9 @@
 
 #include <optional>
 
+class AliasData;
+class ForkRef;
+
 class FSRef {
 public:
     // FSRefException 2 for a nil or missing item; else the File Manager's result.
@@ -36,6 +39,14 @@ public:
     // Keeps the source's own LastError test: a source whose last recorded
     // operation failed gives that error and nothing is written.
     fw::Integer CopyPermissions(const FSRef* source);
+
+    // A new alias of this item (minimal without relativeFrom); the alias's
+    // exceptions reach the caller.
+    fw::Ref<AliasData> GetAlias(const FSRef* relativeFrom) const;
+    // The resource fork, opened for writing (permission 2) or reading (1);
+    // nil on failure with LastError set. A Linux file has no resource fork.
+    fw::Ref<ForkRef> OpenResFork(bool forWriting);
+    fw::Integer DeleteResourceFork();
 
 private:
     void MakeFromFolderItem(const fw::FolderItem& f);
