@@ -16,6 +16,7 @@
 #include "preferences/MGlobalsResources.h"
 #include "preferences/Preferences.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@ protected:
     void SetUp() override {
         qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
         qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
+        QDir().mkpath(home.path() + "/data"); // the application makes it at start-up
         Preferences::Reset();
         Preferences::TestSetup();
         if (DBGlobals::DBColumns.Count() == 0) DBGlobals::SetColumns();
