@@ -2,8 +2,8 @@
 
 #include "BuiltInEngines.h"
 
+#include "framework/core/Beep.h"
 #include "framework/core/RuntimeException.h"
-#include "framework/gui/Desktop.h"
 #include "framework/threads/Thread.h"
 #include "support/ProductInfo.h"
 #include "support/StringUtils.h"

@@ -1,7 +1,7 @@
 // RankDB: check results, history, search-engine queries and the results query.
 #include "RankDB.h"
 
-#include "framework/gui/Desktop.h"
+#include "framework/core/Beep.h"
 #include "framework/threads/Thread.h"
 #include "support/MGlobals.h"
 #include "support/StringUtils.h"

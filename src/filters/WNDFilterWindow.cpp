@@ -1,5 +1,12 @@
 #include "WNDFilterWindow.h"
 
+#include "filters/WNDFilterWindow_BBAdd.h"
+#include "filters/WNDFilterWindow_BBRemove.h"
+#include "filters/WNDFilterWindow_lblDaysOld.h"
+#include "filters/WNDFilterWindow_popCriteria.h"
+#include "filters/WNDFilterWindow_popType.h"
+#include "filters/WNDFilterWindow_txtContent.h"
+
 #include "controls/EnhancedPopup.h"
 #include "controls/FocusField.h"
 #include "controls/lists/MegaListbox.h"
@@ -236,7 +243,7 @@ WNDFilterWindow::WNDFilterWindow() {
     SetUpColumnList(LStToShow, "Columns To Show");
     LStToShow->EnableDragReorder(true);
     ImageWellBack = Place(new fw::ImageWell(this), 20, 249, 574, 45);
-    MakeRow(262, true);
+    MakeDesignRow();
     StaticText1 = Label(this, kCommonStrings::kIf(), 20, 216, 15, 20);
     popAnyAll = Place(new fw::PopupMenu(this), 35, 217, 65, 20);
     // Wider than the original 165 pixels: the sentence did not fit this font.
@@ -276,36 +283,49 @@ WNDFilterWindow::WNDFilterWindow() {
     EnableMoveButtons();
 }
 
-void WNDFilterWindow::MakeRow(fw::Integer top, bool designRow) {
-    const fw::Integer popTop = top, labelTop = designRow ? top + 1 : top,
-                      buttonTop = designRow ? top - 1 : top;
-    auto* column = popCriteria.Add(Place(new EnhancedPopup(this), 37, popTop, 180, 20));
-    for (const auto& [caption, kind] : CriteriaColumns())
-        column->AddRow(caption, fw::Variant(fw::String(kind)));
-    auto* op = popType.Add(Place(new fw::PopupMenu(this), 229, popTop, 134, 20));
-    auto* value = txtContent.Add(Place(new FocusField(this), 376, popTop, 137, 20));
-    value->MultiLine(false);
-    value->ScrollBarVertical(false);
-    auto* days = lblDaysOld.Add(Place(new fw::StaticText(this), 463, labelTop, 50, 20));
-    days->Text(kCommonStrings::kDays());
-    days->Alignment(2);
-    days->Visible(false);
-    auto* remove = BBRemove.Add(Place(new fw::BevelButton(this), 524, buttonTop, 27, 25));
-    remove->Caption("-");
-    remove->Enabled(!designRow);
-    auto* add = BBAdd.Add(Place(new fw::BevelButton(this), 551, buttonTop, 27, 25));
-    add->Caption("+");
-    (void)op;
-    column->Change = [this, column] { popCriteria_Change(column->Index()); };
-    remove->Action = [this, remove] { BBRemove_Action(remove->Index()); };
-    add->Action = [this, add] { AddControl(add->Index()); };
-    column->ListIndex(0); // fills the operators
+void WNDFilterWindow::MakeDesignRow() {
+    // Design values first, handlers after: the column popup's first item is
+    // selected without a change reaching the window.
+    auto design = [this](auto* control, auto& array) {
+        control->ApplyDesign();
+        array.Add(control);
+        control->AttachHandlers(this);
+    };
+    design(new WNDFilterWindow_popCriteria(this, 0), popCriteria);
+    design(new WNDFilterWindow_popType(this, 0), popType);
+    design(new WNDFilterWindow_txtContent(this, 0), txtContent);
+    design(new WNDFilterWindow_lblDaysOld(this, 0), lblDaysOld);
+    design(new WNDFilterWindow_BBRemove(this, 0), BBRemove);
+    design(new WNDFilterWindow_BBAdd(this, 0), BBAdd);
+}
+
+void WNDFilterWindow::popCriteria_Open(fw::Integer row) {
+    EnhancedPopup* column = popCriteria[row];
+    for (fw::Integer i = 0; i < column->ListCount() && i < static_cast<fw::Integer>(CriteriaColumns().size());
+         ++i)
+        column->RowTag(i, fw::Variant(fw::String(CriteriaColumns()[static_cast<size_t>(i)].second)));
+}
+
+void WNDFilterWindow::popType_Open(fw::Integer row) {
+    fw::PopupMenu* op = popType[row];
+    for (const fw::String& t :
+         {kIsEqualTo(), kIsNotEqualTo(), kContains(), kDoesNotContains(), kBeginsWith(), kEndsWith()})
+        op->AddRow(t);
+    op->ListIndex(0);
+}
+
+void WNDFilterWindow::lblDaysOld_Open(fw::Integer row) {
+    lblDaysOld[row]->Parent(nullptr);
+}
+
+void WNDFilterWindow::BBAdd_Action(fw::Integer row) {
+    AddControl(row);
 }
 
 void WNDFilterWindow::popCriteria_Change(fw::Integer row) {
     if (!popType.Has(row) || !txtContent.Has(row)) return;
     fw::PopupMenu* op = popType[row];
-    FocusField* value = txtContent[row];
+    WNDFilterWindow_txtContent* value = txtContent[row];
     op->DeleteAllRows();
     EnhancedPopup* column = popCriteria[row];
     const fw::String kind = column->ListIndex() >= 0 ? column->RowTag(column->ListIndex()).StringValue() : "";
@@ -314,7 +334,9 @@ void WNDFilterWindow::popCriteria_Change(fw::Integer row) {
         op->AddRow(kWasInTheLast());
         lblDaysOld[row]->Visible(true);
         value->Width(88);
+        value->Mask("###########");
     } else if (kind == "integer") {
+        value->Mask("################");
         op->AddRow(kIsEqualTo());
         op->AddRow(kIsGreaterThan());
         op->AddRow(kIsLessThan());
@@ -324,6 +346,7 @@ void WNDFilterWindow::popCriteria_Change(fw::Integer row) {
             op->AddRow(t);
         lblDaysOld[row]->Visible(false);
         value->Width(137);
+        value->Mask("");
     }
     op->ListIndex(0);
 }
@@ -369,7 +392,14 @@ void WNDFilterWindow::AddControl(fw::Integer row) {
     SmoothResize(0, h + 5, 1);
     const fw::Integer top = BBAdd[row]->Top() + h + 5;
     ShiftControls(top, h + 5);
-    MakeRow(top, false);
+    // Each new control takes row 0's design values, the handlers and the
+    // lowest free row number, and has opened by the time it is placed.
+    fw::RectControl* made[] = {new WNDFilterWindow_popCriteria(this), new WNDFilterWindow_popType(this),
+                               new WNDFilterWindow_txtContent(this),  new WNDFilterWindow_lblDaysOld(this),
+                               new WNDFilterWindow_BBRemove(this),    new WNDFilterWindow_BBAdd(this)};
+    for (fw::RectControl* c : made)
+        c->Top(top);
+    made[4]->Enabled(true);
     BBRemove[row]->Enabled(true);
     ImageWellBack->Height(ImageWellBack->Height() + h + 5);
     popGroupBY->Refresh();

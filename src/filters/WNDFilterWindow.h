@@ -10,6 +10,12 @@
 // operators take only the number read from the value, so a condition can
 // never carry more SQL than the row states.
 #include "controls/SmoothWindow.h"
+#include "filters/WNDFilterWindow_BBAdd.h"
+#include "filters/WNDFilterWindow_BBRemove.h"
+#include "filters/WNDFilterWindow_lblDaysOld.h"
+#include "filters/WNDFilterWindow_popCriteria.h"
+#include "filters/WNDFilterWindow_popType.h"
+#include "filters/WNDFilterWindow_txtContent.h"
 #include "framework/gui/ControlArray.h"
 
 class EnhancedPopup;
@@ -45,6 +51,15 @@ public:
     void AddControl(fw::Integer row);
     // Removes criteria row `row` (its "-" button).
     void BBRemove_Action(fw::Integer row);
+    void BBAdd_Action(fw::Integer row);
+    // A column popup opened: its items get their kinds as row tags.
+    void popCriteria_Open(fw::Integer row);
+    // The row's operators, value mask and width follow the chosen column's kind.
+    void popCriteria_Change(fw::Integer row);
+    // An operator popup opened: the six text operators, the first selected.
+    void popType_Open(fw::Integer row);
+    // A days label opened: it leaves the criteria box for the window.
+    void lblDaysOld_Open(fw::Integer row);
     // OK: builds the texts, or shows why it cannot.
     void PushButton1_Action();
     void PushButton2_Action();
@@ -71,12 +86,12 @@ public:
     fw::BevelButton* BevelButton2 = nullptr;
     MegaListbox* LStToShow = nullptr;
     fw::ImageWell* ImageWellBack = nullptr;
-    fw::ControlArray<EnhancedPopup> popCriteria;
-    fw::ControlArray<fw::PopupMenu> popType;
-    fw::ControlArray<FocusField> txtContent;
-    fw::ControlArray<fw::StaticText> lblDaysOld;
-    fw::ControlArray<fw::BevelButton> BBRemove;
-    fw::ControlArray<fw::BevelButton> BBAdd;
+    fw::ControlArray<WNDFilterWindow_popCriteria> popCriteria;
+    fw::ControlArray<WNDFilterWindow_popType> popType;
+    fw::ControlArray<WNDFilterWindow_txtContent> txtContent;
+    fw::ControlArray<WNDFilterWindow_lblDaysOld> lblDaysOld;
+    fw::ControlArray<WNDFilterWindow_BBRemove> BBRemove;
+    fw::ControlArray<WNDFilterWindow_BBAdd> BBAdd;
     fw::StaticText* StaticText1 = nullptr;
     fw::PopupMenu* popAnyAll = nullptr;
     fw::StaticText* StaticText2 = nullptr;
@@ -102,9 +117,8 @@ private:
     FocusField* FocusedValueField();
     // The value field of the row standing highest.
     FocusField* TopValueField();
-    // Makes the six controls of a criteria row at `top` (row 0 keeps its staggered tops).
-    void MakeRow(fw::Integer top, bool designRow);
-    void popCriteria_Change(fw::Integer row);
+    // The design row, number 0, with its staggered tops.
+    void MakeDesignRow();
     void MoveColumn(MegaListbox* from, MegaListbox* to);
     void EnableMoveButtons();
     // Moves every control whose top is at least `from` by `delta`.

@@ -1,5 +1,7 @@
 #include "FTPSocket.h"
 
+#include "GracefulClose.h"
+
 #include "framework/core/Unhandled.h"
 
 #include <QCryptographicHash>
@@ -452,6 +454,13 @@ void FTPSocket::HandleReply(const FTPResponse& r) {
         if (m_transfer && m_transfer->commandSent) {
             m_transfer->accepted = true;
             if (m_transfer->op != kUpload) m_transfer->total = AnnouncedSize(r.Message());
+            // A protected channel's handshake starts once the server has
+            // accepted the transfer command: some servers drop a data
+            // connection that speaks before the command has arrived.
+            QSslSocket* data = m_transfer->data;
+            if (ConnectionType() == 3 && data && data->state() == QAbstractSocket::ConnectedState &&
+                data->mode() == QSslSocket::UnencryptedMode)
+                data->startClientEncryption();
             if (m_transfer->op == kUpload) PumpUpload();
         }
         return;
@@ -585,8 +594,8 @@ void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
     m_transfer->data = s;
     const bool secure = ConnectionType() == 3;
     QObject* ctx = Context();
-    // The transfer command goes out once the TCP connection stands: servers
-    // start a protected channel's handshake only after they have it.
+    // The transfer command goes out once the TCP connection stands; on a
+    // protected channel the TLS handshake follows the server's 1xx reply.
     QObject::connect(s, &QAbstractSocket::connected, ctx, [this, s] {
         if (!m_transfer || s != m_transfer->data) return;
         if (m_transfer->op == kUpload)
@@ -625,21 +634,9 @@ void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
     });
     const QHostAddress peer = Socket() ? Socket()->peerAddress() : QHostAddress();
     ResetTimer();
-    if (secure) {
-        // TLS 1.2 without session tickets on data connections: a TLS 1.3
-        // ticket arriving after our close makes the kernel reset the
-        // connection, and the server loses the end of an upload still in its
-        // receive queue.
-        QSslConfiguration c = s->sslConfiguration();
-        c.setProtocol(QSsl::TlsV1_2);
-        c.setSslOption(QSsl::SslOptionDisableSessionTickets, true);
-        s->setSslConfiguration(c);
-    }
-    if (secure)
-        s->connectToHostEncrypted(peer.toString(), static_cast<quint16>(port),
-                                  QString::fromStdString(Address().str()));
-    else
-        s->connectToHost(peer, static_cast<quint16>(port));
+    // The certificate is checked against the host the user named.
+    if (secure) s->setPeerVerifyName(QString::fromStdString(Address().str()));
+    s->connectToHost(peer, static_cast<quint16>(port));
 }
 
 void FTPSocket::DataReady() {
@@ -712,8 +709,11 @@ void FTPSocket::PumpUpload() {
     }
     if (t.fileEnd && !t.dataDone && s->bytesToWrite() == 0 && s->encryptedBytesToWrite() == 0) {
         t.dataDone = true;
-        // A protected connection sends its TLS close before the TCP close.
-        s->disconnectFromHost();
+        // The TLS close (protected connections) goes before the TCP close,
+        // and the connection is drained, never reset.
+        QObject::disconnect(s, nullptr, Context(), nullptr);
+        t.data = nullptr;
+        GracefulClose::Begin(s, m_timeoutMs > 0 ? m_timeoutMs : std::max(1, m_timeoutSeconds) * 1000);
         TryFinishTransfer();
     }
 }

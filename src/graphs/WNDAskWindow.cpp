@@ -10,33 +10,25 @@
 using fw::Integer;
 using fw::String;
 
-class WNDAskWindow::EditField1 : public SpellCheckEditField {
-public:
-    // A member with the designed member's settings: one line, bordered,
-    // black on white in the system font, empty and hidden.
-    explicit EditField1(WNDAskWindow* form) : SpellCheckEditField(form) {
-        SetBounds(114, 86, 280, 22);
-        SingleLine(true);
-        MultiLine(false);
-        ScrollBarVertical(false);
-        UseFocusRing(true);
-        TextFont("System");
-        TextColor(fw::RGB(0, 0, 0));
-        BackColor(fw::RGB(255, 255, 255));
-        Visible(false);
-    }
-};
+WNDAskWindow::EditField1::EditField1(WNDAskWindow* form) : SpellCheckEditField(form) {
+    SetBounds(114, 86, 280, 22);
+    SingleLine(true);
+    MultiLine(false);
+    ScrollBarVertical(false);
+    UseFocusRing(true);
+    TextFont("System");
+    TextColor(fw::RGB(0, 0, 0));
+    BackColor(fw::RGB(255, 255, 255));
+    Visible(false);
+}
 
-class WNDAskWindow::StaticText1 : public fw::StaticText {
-public:
-    explicit StaticText1(WNDAskWindow* form) : fw::StaticText(form) {
-        SetBounds(20, 86, 82, 22);
-        Alignment(2);
-        TextFont("System");
-        Text("Untitled");
-        Visible(false);
-    }
-};
+WNDAskWindow::StaticText1::StaticText1(WNDAskWindow* form) : fw::StaticText(form) {
+    SetBounds(20, 86, 82, 22);
+    Alignment(2);
+    TextFont("System");
+    Text("Untitled");
+    Visible(false);
+}
 
 WNDAskWindow::WNDAskWindow() {
     Title("Ask");
@@ -90,6 +82,7 @@ void WNDAskWindow::ShowMe(const std::vector<std::shared_ptr<cAskOption>>& option
             EditField1* field = EditField1s.Add(new EditField1(this));
             field->Top(top + height + 14);
             field->Text(option->Value);
+            field->Edited = false;
             field->Visible(true);
             StaticText1* label = StaticText1s.Add(new StaticText1(this));
             label->Text(option->Label);
@@ -99,6 +92,7 @@ void WNDAskWindow::ShowMe(const std::vector<std::shared_ptr<cAskOption>>& option
             // The tag is how the field finds its record again.
             field->HelpTag(option->Name);
             field->LostFocus = [this, field] { EditField1_LostFocus(field); };
+            field->TextChange = [field] { field->Edited = true; };
             top = field->Top();
             height = field->Height();
         }
@@ -122,16 +116,17 @@ void WNDAskWindow::SetValueForObject(const String& name, const String& value) {
 }
 
 void WNDAskWindow::EditField1_LostFocus(EditField1* field) {
+    field->Edited = false;
     SetValueForObject(field->HelpTag(), field->Text());
 }
 
 void WNDAskWindow::BtOK_Action() {
-    // A field still being edited hands its text to its record first.
+    // The field still being edited hands its text to its record first. It
+    // does so when it loses the focus; a field whose text changed since it
+    // last stored it is that field even where no focus change is delivered.
     BtOK->SetFocus();
-    if (fw::RectControl* focused = Focus(); focused && focused != BtOK) {
-        for (Integer i = 0; i <= EditField1s.Ubound(); ++i)
-            if (EditField1s.Has(i) && EditField1s[i] == focused) EditField1_LostFocus(EditField1s[i]);
-    }
+    for (Integer i = 1; i <= EditField1s.Ubound(); ++i)
+        if (EditField1s.Has(i) && EditField1s[i]->Edited) EditField1_LostFocus(EditField1s[i]);
     OK = true;
     Hide();
 }

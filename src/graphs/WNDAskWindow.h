@@ -4,25 +4,33 @@
 // ShowMe (which returns once OK, Cancel or the close box has hidden the
 // form), reads OK and the values by name, then closes it.
 #include "framework/gui/ControlArray.h"
+#include "framework/gui/StaticText.h"
 #include "framework/gui/Window.h"
 #include "graphs/cAskOption.h"
+#include "platform/cocoa/SpellCheckEditField.h"
 
 #include <memory>
 #include <vector>
 
-class SpellCheckEditField;
 class cAppIcon;
 namespace fw {
 class PushButton;
-class StaticText;
 } // namespace fw
 
 class WNDAskWindow : public fw::Window {
 public:
-    // The form's field class: every member added at run time starts with the
-    // designed member's settings and writes its text back when it loses the focus.
-    class EditField1;
-    class StaticText1;
+    // The form's field and label classes: every member starts with the
+    // designed member's settings (one line, hidden).
+    class EditField1 : public SpellCheckEditField {
+    public:
+        explicit EditField1(WNDAskWindow* form);
+        // The text changed since the field last stored it.
+        fw::Boolean Edited = false;
+    };
+    class StaticText1 : public fw::StaticText {
+    public:
+        explicit StaticText1(WNDAskWindow* form);
+    };
 
     WNDAskWindow();
 

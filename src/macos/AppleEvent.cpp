@@ -4,6 +4,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -15,24 +16,35 @@ AppleEvent::Transport& CurrentTransport() {
     return t;
 }
 
+void OpenFolderOf(const fw::FolderItem& item) {
+    fw::FolderItem folder = item.Directory() ? item : item.Parent();
+    if (folder.IsNull()) return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.AbsolutePath().str())));
+}
+
 // The Finder's "select": the desktop's file manager shows the item in its
-// folder; without one, the folder itself is opened.
+// folder; without one, the folder itself is opened. The file manager is asked
+// without waiting for its answer (it may take seconds to start, and the
+// cooperative threads must go on meanwhile); when the answer is an error, the
+// folder is opened then.
 bool RevealInFileManager(const fw::FolderItem& item) {
     if (item.IsNull() || !item.Exists()) return false;
     QString url = QUrl::fromLocalFile(QString::fromStdString(item.AbsolutePath().str())).toString();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-                                           "org.freedesktop.FileManager1", "ShowItems");
-        call << QStringList{url} << QString();
-        QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
-        if (reply.type() == QDBusMessage::ReplyMessage) return true;
+    if (!bus.isConnected()) {
+        OpenFolderOf(item);
+        return true;
     }
-    fw::FolderItem folder = item.Directory() ? item : item.Parent();
-    if (folder.IsNull()) return false;
-    return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(folder.AbsolutePath().str())));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall("org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+                                       "org.freedesktop.FileManager1", "ShowItems");
+    call << QStringList{url} << QString();
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 3000));
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [watcher, item] {
+        watcher->deleteLater();
+        if (watcher->isError()) OpenFolderOf(item);
+    });
+    return true;
 }
 
 bool DefaultTransport(const AppleEvent& e) {

@@ -34,6 +34,8 @@ fw::ImplicitInstance<WNDMain>& TheInstance() {
 }
 
 constexpr fw::Integer kNotStored = -10000;
+constexpr fw::Integer kDesignedWidth = 892;
+constexpr fw::Integer kDesignedHeight = 500;
 // The definitions update is offered when the last one is older than this.
 constexpr fw::Double kDefinitionsMaxAge = 2000000;
 
@@ -114,8 +116,8 @@ void WNDMain::Layout() {
     MinHeight(450);
     MaxWidth(32000);
     MaxHeight(32000);
-    Width(892);
-    Height(500);
+    Width(kDesignedWidth);
+    Height(kDesignedHeight);
     HasBackColor(true);
     BackColor(fw::RGB(0x6F, 0x7B, 0x8D));
     Placement(PlacementParentScreen);
@@ -321,6 +323,8 @@ void WNDMain::BindEvents() {
 
 void WNDMain::Event_Open() {
     WindowMenuWindow::Event_Open();
+    // The toolbar and the menu bar took their height from the content area.
+    Height(kDesignedHeight);
     if (!Preferences::BooleanValue("DomainDetails_Visible", true)) ToggleSiteloreView();
     LSTWebSites->EnableDragFeedback(true);
     LSTWebSites->AcceptTextDrop();

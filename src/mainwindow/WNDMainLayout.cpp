@@ -76,9 +76,10 @@ void WNDMain::Event_Resizing() {
         place(p.control, sitePane, p.top, p.bottom);
     for (const PaneControl& p : keywords)
         place(p.control, keywordPane, p.top, p.bottom);
+    // The table lies on the panel, stretched with it: the panel's anchors
+    // decide whether it follows or stretches.
     place(PagePanel1, results, true, true);
     place(GradientCanvas1, results, true, false);
-    LSTResults->SetLocks(results == Horizontal::Stretch, true, true, true);
 
     RelayoutGraph();
     mLastWidth = width;

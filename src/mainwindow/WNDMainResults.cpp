@@ -289,6 +289,7 @@ fw::Boolean WNDMain::LSTResults_CellBackgroundPaint(fw::Graphics& g, fw::Integer
         g.FillRect(0, 0, g.Width(), g.Height());
         g.ForeColor(MGlobals::DarkHighLightColor());
         g.FillRect(0, 1, g.Width(), g.Height() - 1);
+        g.ForeColor(fw::RGB(255, 255, 255));
         return true;
     }
     if (count == 0) {
@@ -305,6 +306,9 @@ fw::Boolean WNDMain::LSTResults_CellBackgroundPaint(fw::Graphics& g, fw::Integer
         g.ForeColor(fw::RGB(0xD9, 0xD9, 0xD9));
         g.DrawLine(w - 1, 0, w - 1, g.Height());
     }
+    // The text that follows is drawn in the list's text colour, not in the
+    // last fill's.
+    g.ForeColor(fw::RGB(0, 0, 0));
     // This list fills a cell white when the handler answers False: only a
     // selected row is left to it, for its own highlight.
     return row < count && LSTResults->Selected(row) ? false : true;

@@ -2,10 +2,10 @@
 
 #include "framework/core/MessageDialog.h"
 #include "framework/core/RuntimeException.h"
+#include "framework/files/AtomicFile.h"
 #include "framework/files/FileError.h"
 #include "framework/files/SpecialFolder.h"
 #include "framework/files/TextInputStream.h"
-#include "framework/files/TextOutputStream.h"
 #include "framework/xml/XmlDocument.h"
 #include "preferences/TransportManager.h"
 #include "preferences/TransportableBoolean.h"
@@ -18,6 +18,8 @@
 #include "support/TextCatalog.h"
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace Preferences {
 
@@ -131,26 +133,32 @@ void Load() {
 bool Save() {
     if (!g_dict) return false;
     fw::FolderItem folder = fw::SpecialFolder::Preferences();
+    fw::Integer error = 0;
     if (!folder.Exists()) {
         // The folder of a new account may not exist yet.
         std::string path;
         for (const fw::String& part : fw::Split(folder.AbsolutePath(), "/")) {
             if (part.empty()) continue;
             path += "/" + part.str();
-            ::mkdir(path.c_str(), 0700);
+            if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+                error = fw::FileErrorFromErrno(errno);
+                break;
+            }
         }
     }
-    fw::FolderItem file = folder.Child(FileName());
-    auto out = fw::TextOutputStream::Create(file, 0600);
-    fw::Integer error = file.LastErrorCode();
-    if (out) {
-        // Streamed: the document text is never held whole in memory.
-        TransportManager::Save(*g_dict, [&out](std::string_view piece) {
-            out->Write(fw::String(piece));
-            return !out->WriteError();
-        });
-        if (out->Close()) return true;
-        error = out->LastErrorCode();
+    if (error == 0) {
+        // Written beside the file and renamed over it only when complete, and
+        // streamed: the document text is never held whole in memory.
+        fw::AtomicFile out;
+        if (out.Open(GetPreferencesFile().AbsolutePath().str(), 0600)) {
+            const bool written =
+                TransportManager::Save(*g_dict, [&out](std::string_view piece) { return out.Write(piece); });
+            if (written && out.Commit()) return true;
+            error = out.LastErrorCode() != 0 ? out.LastErrorCode() : fw::kFileErrorAccessDenied;
+            out.Discard();
+        } else {
+            error = out.LastErrorCode();
+        }
     }
     fw::MsgBox(kCouldNotSave() + kTwoLineEnds + FileCommands::GetFileSystemError(error));
     return false;

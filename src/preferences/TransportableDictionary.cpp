@@ -50,11 +50,12 @@ TransportableItemRef TransportableDictionary::LookUp(const fw::String& key,
 fw::XmlNode TransportableDictionary::AsXMLElement() const {
     fw::XmlNode dict = TransportManager::NewXMLElement("dictionary");
     for (const auto& [key, item] : m_entries) {
-        if (item) {
-            fw::XmlNode value = item->AsXMLElement();
+        // A key is written only with its value: a key alone would read back
+        // as nothing and be gone at the next save.
+        if (fw::XmlNode value = item ? item->AsXMLElement() : fw::XmlNode()) {
             fw::XmlNode entry = dict.AppendChild(TransportManager::NewXMLElement("item"));
             entry.AppendChild(TransportManager::NewTextElement("key", key));
-            if (value) entry.AppendChild(value);
+            entry.AppendChild(value);
         }
         fw::Thread::YieldToNext();
     }

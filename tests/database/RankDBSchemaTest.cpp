@@ -1,6 +1,7 @@
 // The rank database's file: creation, built-in data, upgrades, indexes.
 #include "GoldenEngines.h"
 #include "TestRankDB.h"
+#include "framework/core/Beep.h"
 
 #include "support/ProductInfo.h"
 
@@ -305,3 +306,17 @@ TEST(RankDBSchema, EngineLookupsByExactName) {
 }
 
 } // namespace
+
+TEST(RankDBSchema, TheAlertSoundGoesThroughTheHookTheGuiInstalls) {
+    // The database sounds through the core's hook; without one it is silent.
+    struct Headless : RankDB {
+        void Sound() { RankDB::SoundBeep(); }
+    };
+    int beeps = 0;
+    Headless db;
+    db.Sound(); // no hook, no sound, no failure
+    auto previous = fw::SetBeepHook([&] { ++beeps; });
+    db.Sound();
+    fw::SetBeepHook(previous);
+    EXPECT_EQ(beeps, 1);
+}

@@ -10,12 +10,16 @@
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/ImageWell.h"
+#include "framework/gui/MenuDispatcher.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "platform/cocoa/SpellCheckEditField.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -285,6 +289,98 @@ TEST_F(FilterWindowTest, CancelLeavesNothingButTheButton) {
     w->PushButton2_Action();
     EXPECT_EQ(w->ButtonPressed, "Cancel");
     EXPECT_EQ(w->MySQL, "");
+}
+
+} // namespace
+
+namespace {
+
+// Types the text into the field's editor as key presses.
+void Type(WNDFilterWindow_txtContent* field, const std::string& text) {
+    for (char ch : text) {
+        const QString s(QChar::fromLatin1(ch));
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, s);
+        QApplication::sendEvent(field->Editor(), &press);
+    }
+}
+
+TEST_F(FilterWindowTest, NumberColumnsTakeDigitsOnlyAndTextColumnsAnything) {
+    WNDFilterWindow_txtContent* value = w->txtContent[0];
+    w->popCriteria[0]->SelectText("Rank");
+    EXPECT_EQ(value->Mask(), "################");
+    Type(value, "4x-2 ");
+    EXPECT_EQ(value->Text(), "42");
+    value->Text("12ab3");
+    EXPECT_EQ(value->Text(), "123");
+    value->Text("1234567890123456789");
+    EXPECT_EQ(value->Text(), "1234567890123456"); // sixteen places
+    // A text column lifts the mask; the digits stay.
+    w->popCriteria[0]->SelectText("Title");
+    EXPECT_EQ(value->Mask(), "");
+    EXPECT_EQ(value->Text(), "1234567890123456");
+    value->Text("it's 50%");
+    EXPECT_EQ(value->Text(), "it's 50%");
+    // Back to a number column: the text stays until it next changes.
+    w->popCriteria[0]->SelectText("Change");
+    EXPECT_EQ(value->Text(), "it's 50%");
+    value->SelStart(8);
+    Type(value, "7");
+    EXPECT_EQ(value->Text(), "507");
+}
+
+TEST_F(FilterWindowTest, AddedRowsTakeTheDesignAndOpenAtOnce) {
+    w->AddControl(0);
+    ASSERT_TRUE(w->popCriteria.Has(1));
+    const struct {
+        fw::RectControl* control;
+        int left, width;
+    } placed[] = {{w->popCriteria[1], 37, 180}, {w->popType[1], 229, 134}, {w->txtContent[1], 376, 137},
+                  {w->lblDaysOld[1], 463, 50},  {w->BBRemove[1], 524, 27}, {w->BBAdd[1], 551, 27}};
+    for (const auto& p : placed) {
+        EXPECT_EQ(p.control->Index(), 1);
+        EXPECT_EQ(p.control->Top(), 291);
+        EXPECT_EQ(p.control->Left(), p.left);
+        EXPECT_EQ(p.control->Width(), p.width);
+    }
+    EXPECT_EQ(w->popCriteria[1]->RowTag(1).StringValue(), "integer"); // its Open ran
+    EXPECT_EQ(w->popType[1]->ListCount(), 6);
+    EXPECT_EQ(w->popType[1]->ListIndex(), 0);
+    EXPECT_EQ(w->lblDaysOld[1]->Parent(), nullptr);
+    EXPECT_FALSE(w->lblDaysOld[1]->Visible());
+    EXPECT_EQ(w->BBRemove[1]->Caption(), "-");
+    EXPECT_TRUE(w->BBRemove[1]->Enabled());
+    EXPECT_EQ(w->BBAdd[1]->Caption(), "+");
+
+    // The date kind, which no column offers, is complete all the same.
+    w->popCriteria[1]->RowTag(6, fw::Variant(fw::String("date")));
+    w->popCriteria[1]->SelectText("Search Engine");
+    EXPECT_EQ(w->popType[1]->ListCount(), 2);
+    EXPECT_EQ(w->popType[1]->Text(), "Is in the next");
+    EXPECT_TRUE(w->lblDaysOld[1]->Visible());
+    EXPECT_EQ(w->txtContent[1]->Width(), 88);
+    EXPECT_EQ(w->txtContent[1]->Mask(), "###########");
+    w->txtContent[1]->Text("007");
+    w->BevelButton1_Action();
+    w->PushButton1_Action();
+    EXPECT_EQ(w->MySQL.str(), "name <= date( 'now', '+7 days' )AND name>= date('now') ");
+}
+
+TEST_F(FilterWindowTest, FocusedFieldsAnswerTheSpellingCommands) {
+    w->Show();
+    QCoreApplication::processEvents();
+    WNDFilterWindow_txtContent* value = w->txtContent[0];
+    value->Text("teh rank");
+    value->SetFocus();
+    for (int i = 0; i < 50 && !value->HasFocus; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(value->HasFocus);
+    auto item = std::make_shared<fw::MenuItem>("Check Spelling");
+    item->Name("SpellingCheckSpelling");
+    EXPECT_TRUE(fw::MenuDispatcher::Dispatch(*item));
+    EXPECT_EQ(value->SelStart(), 0);
+    EXPECT_EQ(value->SelLength(), 3);
+    item->Name("EditSpelling");
+    EXPECT_TRUE(fw::MenuDispatcher::Dispatch(*item));
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "servers/FtpTestServer.h"
 
 #include <QDir>
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -201,15 +203,32 @@ TEST_F(FTPSocketTest, ProgressRestartsTheTimeout) {
     ASSERT_TRUE(server.Start(o));
     const QByteArray data = RandomBytes(3 * 1024 * 1024);
     WriteFile(QDir(server.Root()).filePath("slow.bin"), data);
+    const QString up = QDir(local.path()).filePath("up.bin");
+    WriteFile(up, data);
     Session s;
     ASSERT_TRUE(s.LogIn(server.Port()));
-    s.Clear();
-    s.socket.TimeoutMilliseconds(3000); // far below the transfer's whole duration
-    const QString target = QDir(local.path()).filePath("slow.bin");
-    s.socket.DownloadFile("/slow.bin", Item(target), false, false);
-    ASSERT_TRUE(s.rec.WaitForCount(2, 60000)) << (s.rec.finals.empty() ? "" : s.rec.finals.front());
-    EXPECT_EQ(s.rec.finals.front(), "FileComplete down");
-    EXPECT_EQ(ReadFile(target), data);
+    s.socket.TimeoutMilliseconds(3000); // far below each transfer's whole duration
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* expected;
+        QString result;
+    };
+    const QString down = QDir(local.path()).filePath("slow.bin");
+    const Case cases[] = {
+        {"download", [&] { s.socket.DownloadFile("/slow.bin", Item(down), false, false); },
+         "FileComplete down", down},
+        {"upload", [&] { s.socket.UploadFile(Item(up), "/up.bin", false, false); }, "FileComplete up",
+         QDir(server.Root()).filePath("up.bin")},
+    };
+    for (const Case& c : cases) {
+        s.Clear();
+        c.start();
+        ASSERT_TRUE(s.rec.WaitForCount(2, 60000))
+            << c.what << ": " << (s.rec.finals.empty() ? "" : s.rec.finals.front());
+        EXPECT_EQ(s.rec.finals.front(), c.expected) << c.what;
+        EXPECT_TRUE(ReadFile(c.result) == data) << c.what;
+    }
 }
 
 namespace {

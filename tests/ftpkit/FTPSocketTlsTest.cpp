@@ -128,3 +128,41 @@ TEST(FTPSocketTls, UntrustedCertificateThenTrustedUntilQuit) {
     ASSERT_TRUE(rec.WaitForCount(2));
     EXPECT_EQ(rec.finals.front(), "FileComplete up") << rec.lastResponse.Text().str();
 }
+
+// Uploads over TLS 1.3 end intact: the server's late session tickets must
+// not turn the end of the data connection into a reset that cuts the file.
+TEST(FTPSocketTls, UploadsEndIntact) {
+    ftptest::EnsureApp();
+    QTemporaryDir certs, local;
+    QString ca, cert, key;
+    ASSERT_TRUE(testservers::MakeCaAndServerCertificate(certs.path(), ca, cert, key));
+    testservers::TrustAuthority(ca);
+    FtpTestServer server;
+    FtpServerOptions o;
+    o.tls = true;
+    o.certFile = cert;
+    o.keyFile = key;
+    ASSERT_TRUE(server.Start(o));
+    FTPSocket s;
+    Recorder rec;
+    rec.Bind(s);
+    s.ConnectionType(3);
+    s.Login("127.0.0.1", server.Port(), "user", "secret");
+    ASSERT_TRUE(rec.WaitForCount(1));
+    ASSERT_EQ(rec.finals, std::vector<std::string>{"LoggedIn"});
+    const int sizes[] = {6, 700 * 1024, 3 * 1024 * 1024};
+    for (int n = 0; n < 24; ++n) {
+        const QByteArray bytes(sizes[n % 3], static_cast<char>('a' + n));
+        const QString name = QString("f%1.bin").arg(n);
+        {
+            QFile f(QDir(local.path()).filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        rec.finals.clear();
+        s.UploadFile(Item(QDir(local.path()).filePath(name)), "/" + name.toStdString(), false, false);
+        ASSERT_TRUE(rec.WaitForCount(2));
+        EXPECT_EQ(rec.finals.front(), "FileComplete up") << rec.lastResponse.Text().str();
+        EXPECT_EQ(ReadFile(QDir(server.Root()).filePath(name)).size(), bytes.size()) << name.toStdString();
+    }
+}

@@ -88,6 +88,11 @@ inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
 // A fresh rank database as DBGlobals::MyDB, an empty preferences store, the
 // built-in palette and a fixed random source, for the life of the object.
 struct Database {
+    // The application first: making it installs its own dialog presenter,
+    // which the scripted one below then replaces.
+    struct AppFirst {
+        AppFirst() { EnsureApp(); }
+    } appFirst;
     QTemporaryDir dir;
     fw::ScriptedDialogs::Scope dialogs;
     std::shared_ptr<RankDB> db = std::make_shared<RankDB>();

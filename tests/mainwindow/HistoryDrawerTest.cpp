@@ -13,6 +13,8 @@
 #include "preferences/GraphColors.h"
 #include "preferences/Preferences.h"
 
+#include <QKeyEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -181,6 +183,20 @@ TEST_F(HistoryDrawerTest, RemoveSearchDeletesOnlyThatCheckAndMovesTheSelection) 
     EXPECT_FALSE(d->FWPRemove->Enabled());
     EXPECT_EQ(CheckDates(1), "");
     EXPECT_EQ(CheckDates(2), std::string(kDates[2]) + ";");
+}
+
+TEST_F(HistoryDrawerTest, BackspaceTakesTheRowOutOfTheListOnly) {
+    DRWHistory* d = DRWHistory::Instance();
+    d->LSTHistory->ListIndex(1);
+    const int before = main.showResults;
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+    QApplication::sendEvent(d->LSTHistory->Widget(), &backspace);
+    EXPECT_EQ(Tags(d->LSTHistory), (std::vector<std::string>{kDates[2], kDates[0]}));
+    EXPECT_EQ(d->LSTHistory->ListIndex(), 1);
+    EXPECT_GT(main.showResults, before);
+    EXPECT_EQ(CheckDates(1), std::string(kDates[0]) + ";" + kDates[1] + ";" + kDates[2] + ";");
+    d->ShowHistory(); // the next refill lists it again
+    EXPECT_EQ(d->LSTHistory->ListCount(), 3);
 }
 
 TEST_F(HistoryDrawerTest, FailedRemovalIsRolledBackAndKeepsTheList) {

@@ -62,6 +62,10 @@ protected:
         liststest::Flush();
     }
     void TearDown() override {
+        // Without an application, closing the main window quits nothing: a
+        // quit would leave every later modal loop returning at once.
+        app.reset();
+        liststest::CloseAll();
         WNDMain::ChooseSaveFile = nullptr;
         WNDMain::ChooseKeywordFile = nullptr;
         MGlobals::IsCheckingRanking = false;

@@ -260,6 +260,20 @@ TEST_F(TipsTest, MoveTogetherCarriesTheMembersAlong) {
     EXPECT_EQ(tip->Top(), 90);
 }
 
+TEST_F(TipsTest, HideOnCollapseHidesTheOthersWhileOneIsMinimised) {
+    auto* main = fw::Window::New<Owner>();
+    auto* tip = fw::Window::New<WNDTips>();
+    liststest::Flush();
+    WindowGroup group;
+    group.Add(tip);
+    group.Add(main);
+    group.HideOnCollapse(true);
+    main->Minimize();
+    EXPECT_TRUE(WaitFor([&] { return !tip->Widget()->isVisible(); }));
+    main->Restore();
+    EXPECT_TRUE(WaitFor([&] { return tip->Widget()->isVisible(); }));
+}
+
 TEST_F(TipsTest, WithoutWindowGroupsTheGroupIsInert) {
     macos::SetFunctionAvailable("CreateWindowGroup", false);
     auto* main = fw::Window::New<Owner>();

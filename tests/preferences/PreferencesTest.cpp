@@ -194,6 +194,31 @@ TEST_F(PreferencesTest, ASaveIntoAReadOnlyFolderIsReported) {
               String("You do not have permission to perform this action on the current file"));
 }
 
+TEST_F(PreferencesTest, AFolderThatCannotBeMadeIsReportedAsWhatWentWrong) {
+    // The preferences folder is missing and its parent refuses a new folder:
+    // the user hears that permission was refused, not that a folder is missing.
+    std::string saved = std::getenv("XDG_CONFIG_HOME");
+    std::string readOnly = saved + "/read-only";
+    if (::geteuid() == 0) {
+        readOnly = "/sys"; // refuses new folders even to root
+    } else {
+        std::filesystem::create_directory(readOnly);
+        std::filesystem::permissions(readOnly,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const std::string missing = readOnly + "/rankvane-missing";
+    if (std::filesystem::exists(missing)) GTEST_SKIP() << missing << " exists";
+    setenv("XDG_CONFIG_HOME", (missing + "/config").c_str(), 1);
+    Preferences::SetIntegerValue("Max_Results", 2);
+    bool written = Preferences::Save();
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    if (written) GTEST_SKIP() << readOnly << " accepted the folder";
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].Main, String("Error: Could not save preferences file."));
+    EXPECT_EQ(dialogs->shown[0].Informative,
+              String("You do not have permission to perform this action on the current file"));
+}
+
 TEST(PreferenceKeys, TheKeyTableSpellingsAndDefaults) {
     using namespace PreferenceKeys;
     namespace D = PreferenceDefaults;

@@ -203,6 +203,26 @@ TEST(TransportManager, FileReferences) {
     TransportableArray a;
     a.Append(New<TransportableFolderItem>());
     EXPECT_EQ(As<TransportableArray>(RoundTrip(a)).Count(), 0);
+
+    // Content that makes no reference is written back as it was, never as a
+    // key without a value that the next save would drop.
+    for (const char* content : {"", "!!!", "AA=="}) {
+        const std::string xml = std::string("<dictionary><item><key>Logo</key><file>") + content +
+                                "</file></item><item><key>Kept</key><file/></item></dictionary>";
+        const std::string first = TransportManager::Save(*Decode(xml)).str();
+        EXPECT_EQ(TransportManager::Save(*Decode(first)).str(), first) << content;
+        auto back = Decode(first);
+        auto& d = As<TransportableDictionary>(back);
+        ASSERT_EQ(d.Count(), 2) << first;
+        EXPECT_NE(first.find("<key>Kept</key><file></file>"), std::string::npos) << first;
+        if (std::string(content) == "AA==") continue; // a reference after all: "/"
+        EXPECT_TRUE(As<TransportableFolderItem>(d.Value("Logo")).Value.IsNull());
+        EXPECT_NE(first.find(std::string("<file>") + content + "</file>"), std::string::npos) << first;
+    }
+    TransportableDictionary made;
+    made.Value("Logo", New<TransportableFolderItem>()); // nothing to write: no key either
+    EXPECT_EQ(TransportManager::Save(made).str(),
+              kDecl + "<TransportableItem><dictionary/></TransportableItem>");
 }
 
 namespace {

@@ -556,3 +556,27 @@ TEST_F(BrowserTest, AnonymousLoginAndAbortWhileConnecting) {
     c->UpButton->Push(); // dropped
     EXPECT_TRUE(c->mySocket->IsIdle());
 }
+
+TEST_F(BrowserTest, UntrustedCertificateTrustedThenListed) {
+    QTemporaryDir certs;
+    QString cert, key;
+    ASSERT_TRUE(testservers::MakeSelfSignedCertificate(certs.path(), cert, key));
+    FtpTestServer server;
+    MakeSite(server.Root());
+    FtpServerOptions o;
+    o.tls = true;
+    o.certFile = cert;
+    o.keyFile = key;
+    ASSERT_TRUE(server.Start(o));
+    fw::ScriptedDialogs::Scope dialogs; // answers Yes
+    auto* b = fw::Window::New<SessionWin>();
+    b->Show();
+    b->Connect("127.0.0.1", server.Port(), "user", "secret", true);
+    ASSERT_TRUE(Listed(b, "/"));
+    ASSERT_EQ(dialogs->shown.size(), 1u);
+    EXPECT_EQ(dialogs->shown[0].Main.str(), "Trust this certificate until you quit?");
+    EXPECT_TRUE(b->OpenErrors().empty());
+    const QStringList log = server.Commands();
+    // The refused first attempt went no further than AUTH TLS.
+    EXPECT_EQ(log.mid(0, 5), (QStringList{"AUTH TLS", "AUTH TLS", "PBSZ 0", "PROT P", "USER user"}));
+}

@@ -20,6 +20,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -98,6 +101,16 @@ int main(int argc, char** argv) {
     Save(e, out + "/error-sheet.png");
     e->Close();
     b->Close();
+    Pump(100);
+
+    // The whole screen while the browser runs modally with a failed login's error sheet.
+    auto* live = fw::Window::New<SessionWin>();
+    QTimer::singleShot(0, [&] {
+        Pump(4500); // the server answers a refused password after a pause
+        QGuiApplication::primaryScreen()->grabWindow(0).save(out + "/browser-error-screen.png");
+        live->Close();
+    });
+    live->Start("127.0.0.1", server.Port(), "user", "wrong", false);
     Pump(100);
     return 0;
 }

@@ -8,8 +8,11 @@
 #include "framework/gui/Listbox.h"
 
 #include <QAbstractScrollArea>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -42,6 +45,11 @@ inline void WhenModal(std::function<void()> step) {
     QTimer::singleShot(0, [step = std::move(step)] { step(); });
 }
 
+// Waits until a window is on screen (painting before that draws nothing).
+inline bool WaitExposed(QWidget* window) {
+    return WaitFor([window] { return window->windowHandle() && window->windowHandle()->isExposed(); });
+}
+
 // A press and release in the middle of a list cell.
 inline void ClickCell(fw::Listbox* list, fw::Integer row, fw::Integer column) {
     QWidget* viewport = static_cast<QAbstractScrollArea*>(list->Widget())->viewport();
@@ -52,6 +60,38 @@ inline void ClickCell(fw::Listbox* list, fw::Integer row, fw::Integer column) {
     QMouseEvent release(QEvent::MouseButtonRelease, p, viewport->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(viewport, &release);
+}
+
+// Answers the next modal dialog of type D once it is up: `answer` gets it
+// (and accepts or rejects it).
+template <class D> void AnswerNextDialog(std::function<void(D*)> answer) {
+    auto* poll = new QTimer();
+    QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        answer(dialog);
+    });
+    poll->start(10);
+}
+
+// The next file dialog chooses `path`, or is cancelled when it is empty.
+inline void AnswerFileDialog(const std::string& path) {
+    AnswerNextDialog<QFileDialog>([path](QFileDialog* d) {
+        if (path.empty()) return d->reject();
+        d->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(d)->accept();
+    });
+}
+
+// The next colour picker confirms `rgb`, or is cancelled when it is negative.
+inline void AnswerColorPicker(long rgb) {
+    AnswerNextDialog<QColorDialog>([rgb](QColorDialog* d) {
+        if (rgb < 0) return d->reject();
+        d->setCurrentColor(QColor::fromRgb(static_cast<QRgb>(rgb)));
+        d->accept();
+    });
 }
 
 } // namespace reporttest

@@ -73,6 +73,12 @@ def main():
         class Throttled(ThrottledDTPHandler):
             read_limit = args.rate
             write_limit = args.rate
+
+            def __init__(self, sock, cmd_channel):
+                # A slow link holds little in flight: a small receive window
+                # keeps the sender from parking megabytes in this buffer.
+                sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
+                super().__init__(sock, cmd_channel)
         dtp = Throttled
     else:
         dtp = base_dtp
@@ -91,6 +97,11 @@ def main():
                 self.ioloop.unregister(self._fileno)
 
         handle_read_event = handle_read
+
+    # Only the faults that cut a transfer need the hook: it bypasses the TLS
+    # layer's own read handling, which does the data connection's handshake.
+    if fault not in ("421-mid-transfer", "stall-data"):
+        Dtp = dtp
 
     class Handler(base_handler):
         dtp_handler = Dtp

@@ -169,8 +169,12 @@ Boolean MegaListbox::Event_CellBackgroundPaint(Graphics& g, Integer row, Integer
     }
     Event_PreBackGroundPaint(g, row, column);
     if (mUseAlternateRows) {
+        // The stripe's colour is not the text's: the colour in force before
+        // the fill stays for the cell's text.
+        const Color text = g.ForeColor();
         g.ForeColor(row % 2 == 0 ? mEvenColor : mOddColor);
         g.FillRect(0, 0, g.Width(), g.Height());
+        g.ForeColor(text);
     }
     const Boolean exists = row < ListCount();
     const Boolean selected = exists && Selected(row);

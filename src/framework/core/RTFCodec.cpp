@@ -68,6 +68,10 @@ void AppendEscaped(std::string& out, std::string_view text) {
 
 enum class Dest { Text, FontTable, ColorTable, Skip };
 
+// The largest size taken from \fs (half-points): far beyond any real font,
+// and small enough that the sizes derived from it never overflow.
+constexpr int kMaxHalfPoints = 2 * 32767;
+
 struct State {
     int font = -1;
     int size = 0; // half-points
@@ -231,10 +235,11 @@ private:
             if (unit >= 0xD800 && unit < 0xDC00) {
                 m_highSurrogate = unit;
             } else if (unit >= 0xDC00 && unit < 0xE000) {
-                if (m_highSurrogate) Emit(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+                if (m_highSurrogate)
+                    UnicodeChar(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
                 m_highSurrogate = 0;
             } else {
-                Emit(unit);
+                UnicodeChar(unit);
             }
             m_skipChars = s.uc;
             return;
@@ -281,7 +286,7 @@ private:
         } else if (w == "f")
             s.font = p;
         else if (w == "fs")
-            s.size = std::max(0, p);
+            s.size = std::clamp(p, 0, kMaxHalfPoints);
         else if (w == "b")
             s.bold = !hasParam || p != 0;
         else if (w == "i")
@@ -322,7 +327,7 @@ private:
         if (s.dest == Dest::FontTable) {
             if (raw == ';')
                 CommitFont();
-            else
+            else if (cp >= 0x20) // control characters name nothing
                 utf8::Append(m_fontName, cp);
         } else if (s.dest == Dest::ColorTable) {
             if (raw == ';') {
@@ -332,6 +337,15 @@ private:
                 m_rgb[0] = m_rgb[1] = m_rgb[2] = 0;
             }
         } else if (s.dest == Dest::Text) {
+            Emit(cp);
+        }
+    }
+
+    // A character given by its code (\u): text, or part of a font's name.
+    void UnicodeChar(uint32_t cp) {
+        if (S().dest == Dest::FontTable) {
+            if (cp >= 0x20) utf8::Append(m_fontName, cp);
+        } else {
             Emit(cp);
         }
     }
@@ -361,6 +375,9 @@ private:
 
     void Emit(uint32_t cp) {
         if (S().dest != Dest::Text) return;
+        // Control characters other than tab and line end carry nothing in a
+        // styled text (the writer leaves them out as well).
+        if (cp < 0x20 && cp != '\t' && cp != '\n') return;
         const State& s = S();
         m_lastAlign = m_align;
         const bool same = !m_doc.runs.empty() && m_lastKey.font == s.font && m_lastKey.size == s.size &&

@@ -17,7 +17,8 @@ inline uint32_t Next(std::string_view s, size_t& i) {
         ++i;
         return c;
     }
-    int len = (c >= 0xF0 && c <= 0xF4) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC2 && c < 0xE0) ? 2 : 0;
+    // 0xC0, 0xC1 and 0xF5...0xFF never start a character.
+    int len = (c >= 0xF0 && c <= 0xF4) ? 4 : (c >= 0xE0 && c <= 0xEF) ? 3 : (c >= 0xC2 && c <= 0xDF) ? 2 : 0;
     if (len == 0 || i + len > s.size()) {
         ++i;
         return kInvalidFlag | c;

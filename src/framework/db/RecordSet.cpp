@@ -38,13 +38,16 @@ public:
     }
 
 private:
+    // Never destroyed: the pool lives as long as the process (a record set
+    // destroyed during exit still gives its blocks back), and the blocks it
+    // keeps stay reachable, so they are not mistaken for leaks.
     static std::mutex& mutex() {
-        static std::mutex m;
-        return m;
+        static auto* m = new std::mutex;
+        return *m;
     }
     static std::vector<char*>& blocks() {
-        static std::vector<char*> b;
-        return b;
+        static auto* b = new std::vector<char*>;
+        return *b;
     }
 };
 

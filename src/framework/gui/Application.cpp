@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "Desktop.h"
 #include "MenuBar.h"
 #include "MenuDispatcher.h"
 #include "QtDialogPresenter.h"
@@ -23,6 +24,7 @@ Application* g_app = nullptr;
 
 Application::Application() {
     g_app = this;
+    InstallBeep();
     SetUnhandledExceptionHandler([this](RuntimeException& e) { RaiseUnhandledException(e); });
     SetDialogPresenter(std::make_shared<QtDialogPresenter>());
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) {

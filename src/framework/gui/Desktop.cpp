@@ -6,9 +6,11 @@
 
 namespace fw {
 
-void Beep() {
-    // Without a widget application there is nothing to sound through.
-    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+void InstallBeep() {
+    SetBeepHook([] {
+        // Without a widget application there is nothing to sound through.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+    });
 }
 
 Boolean ShowURL(const String& url) {

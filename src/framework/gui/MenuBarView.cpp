@@ -106,7 +106,8 @@ void MenuBarView::Fill(QMenu* menu, MenuItem* item, bool dispatch) {
             a->setCheckable(true);
             a->setChecked(true);
         }
-        a->setData(QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(child.get())));
+        // Weak: a handler may remove the item while its menu is still open.
+        a->setData(QVariant::fromValue(std::weak_ptr<MenuItem>(child)));
         if (dispatch) {
             std::weak_ptr<MenuItem> weak = child;
             QObject::connect(a, &QAction::triggered, a, [weak] {

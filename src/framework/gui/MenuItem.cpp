@@ -118,8 +118,8 @@ MenuItem::Ptr MenuItem::PopUp(Integer x, Integer y) {
     MenuBarView::Fill(&menu, this, /*dispatch=*/false);
     QAction* chosen = menu.exec(QPoint(x, y));
     if (!chosen) return nullptr;
-    auto* item = reinterpret_cast<MenuItem*>(chosen->data().value<quintptr>());
-    return item ? item->shared_from_this() : nullptr;
+    // Nil when the chosen item was removed while the menu was open.
+    return chosen->data().value<std::weak_ptr<MenuItem>>().lock();
 }
 
 // --- Shortcuts ---

@@ -57,6 +57,8 @@ void SetSingleLine(TextArea& area, Boolean singleLine) {
     }
     edit->setProperty(kProperty, singleLine);
     area.MultiLine(!singleLine);
+    // One line scrolls sideways with the caret; a scroll bar would cover it.
+    edit->setHorizontalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 Boolean IsSingleLine(const TextArea& area) {

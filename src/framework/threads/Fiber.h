@@ -48,6 +48,15 @@ public:
     CriticalSection* waitingOn = nullptr;
     int baseLoopLevel = 0; // event-processing nesting at its last resumption
 
+    // For AddressSanitizer's stack switch notes (unused in other builds): the
+    // fiber's own stack, the stack that last resumed it, and its saved
+    // fake-stack handle while it is switched out.
+    const void* stackBottom = nullptr;
+    std::size_t stackBytes = 0;
+    const void* callerBottom = nullptr;
+    std::size_t callerBytes = 0;
+    void* fakeStack = nullptr;
+
     // Sections this fiber holds; released when it ends.
     std::vector<CriticalSection*> held;
 };

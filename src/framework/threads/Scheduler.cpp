@@ -20,6 +20,19 @@
 #include <exception>
 #include <thread>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FW_ASAN_FIBERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FW_ASAN_FIBERS 1
+#endif
+#endif
+#ifdef FW_ASAN_FIBERS
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace fw::detail {
 
 namespace {
@@ -43,6 +56,61 @@ Fiber::ExceptionState ExchangeExceptionState(const Fiber::ExceptionState& next) 
 }
 
 constexpr auto kWaitPoll = std::chrono::milliseconds(1);
+
+// AddressSanitizer has to be told of every stack switch: an exception thrown
+// on a fiber's stack clears the poisoning of "the rest of the stack", and
+// without the note it takes the thread's own stack for the current one and
+// later reports the fiber's dead frames as stack use after scope. Each switch
+// is bracketed: StartSwitch just before it on the old stack (a null `fake`
+// when the old stack is left for good), FinishSwitch just after it on the new.
+inline void StartSwitch(void** fake, const void* bottom, std::size_t bytes) {
+#ifdef FW_ASAN_FIBERS
+    __sanitizer_start_switch_fiber(fake, bottom, bytes);
+#else
+    (void)fake, (void)bottom, (void)bytes;
+#endif
+}
+
+inline void FinishSwitch(void* fake, const void** fromBottom, std::size_t* fromBytes) {
+#ifdef FW_ASAN_FIBERS
+    __sanitizer_finish_switch_fiber(fake, fromBottom, fromBytes);
+#else
+    (void)fake, (void)fromBottom, (void)fromBytes;
+#endif
+}
+
+// The stack allocator of one fiber: a pooled stack, whose bounds the fiber
+// keeps for the switch notes. While in use, the stack is a root of the leak
+// checker (a suspended fiber's locals hold memory as the running code's do);
+// it goes back to the pool clean, so that shadow state of its last owner
+// never shows through in the next.
+class NotedStack {
+public:
+    explicit NotedStack(Fiber* f) : m_pool(f->stackSize), m_fiber(f) {}
+
+    boost::context::stack_context allocate() {
+        boost::context::stack_context sc = m_pool.allocate();
+        m_fiber->stackBytes = sc.size;
+        m_fiber->stackBottom = static_cast<const char*>(sc.sp) - sc.size;
+#ifdef FW_ASAN_FIBERS
+        __lsan_register_root_region(m_fiber->stackBottom, sc.size);
+#endif
+        return sc;
+    }
+
+    void deallocate(boost::context::stack_context& sc) noexcept {
+#ifdef FW_ASAN_FIBERS
+        char* bottom = static_cast<char*>(sc.sp) - sc.size;
+        __lsan_unregister_root_region(bottom, sc.size);
+        ASAN_UNPOISON_MEMORY_REGION(bottom, sc.size);
+#endif
+        m_pool.deallocate(sc);
+    }
+
+private:
+    FiberStackPool m_pool;
+    Fiber* m_fiber; // read only while the fiber is being made
+};
 
 // Resets a blocking mark of a fiber on every way out of a wait.
 template <class F> struct OnExit {
@@ -104,7 +172,7 @@ bool Scheduler::IsReady(const Fiber* f) const {
 void Scheduler::Start(const std::shared_ptr<Fiber>& f) {
     namespace ctx = boost::context;
     Fiber* raw = f.get();
-    f->context = ctx::fiber(std::allocator_arg, FiberStackPool(f->stackSize),
+    f->context = ctx::fiber(std::allocator_arg, NotedStack(raw),
                             [this, raw](ctx::fiber&& caller) { return Main(raw, std::move(caller)); });
     m_fibers.push_back(f);
     Arm();
@@ -112,6 +180,7 @@ void Scheduler::Start(const std::shared_ptr<Fiber>& f) {
 
 boost::context::fiber Scheduler::Main(Fiber* f, boost::context::fiber&& caller) {
     f->caller = std::move(caller);
+    FinishSwitch(nullptr, &f->callerBottom, &f->callerBytes);
     if (!f->killed && f->owner != nullptr) {
         try {
             f->owner->Event_Run();
@@ -123,6 +192,7 @@ boost::context::fiber Scheduler::Main(Fiber* f, boost::context::fiber&& caller) 
             RaiseCurrentAsUnhandled();
         }
     }
+    StartSwitch(nullptr, f->callerBottom, f->callerBytes); // this stack is left for good
     return std::move(f->caller);
 }
 
@@ -137,7 +207,10 @@ void Scheduler::Resume(Fiber* f) {
     if (m_timer && !m_timer->isActive()) m_timer->start(0);
     NoteSwitch();
 
+    void* fake = nullptr;
+    StartSwitch(&fake, f->stackBottom, f->stackBytes);
     f->context = std::move(f->context).resume();
+    FinishSwitch(fake, nullptr, nullptr);
 
     f->exceptions = ExchangeExceptionState(mine);
     m_current = previous;
@@ -147,7 +220,9 @@ void Scheduler::Resume(Fiber* f) {
 }
 
 void Scheduler::SwitchOut(Fiber* f) {
+    StartSwitch(&f->fakeStack, f->callerBottom, f->callerBytes);
     f->caller = std::move(f->caller).resume();
+    FinishSwitch(f->fakeStack, &f->callerBottom, &f->callerBytes);
 }
 
 void Scheduler::ThrowIfKilled(Fiber* f) {

@@ -3,6 +3,7 @@
 #include "controls/lists/MegaListbox.h"
 #include "database/DBGlobals.h"
 #include "filters/FilterDetails.h"
+#include "framework/gui/Graphics.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
@@ -56,6 +57,11 @@ WNDColumnWidths::WNDColumnWidths() {
     Listbox1->EnableTabColumns(true);
     Listbox1->TabIndex(0);
     Listbox1->Open = [this] { Listbox1_Open(); };
+    // The row fills leave their colour in the graphics; texts are black.
+    Listbox1->CellTextPaint = [](fw::Graphics& g, fw::Integer, fw::Integer, fw::Integer, fw::Integer) {
+        g.ForeColor(fw::Color(0x000000));
+        return false;
+    };
     // Heading clicks never sort.
     Listbox1->SortColumn = [](fw::Integer) { return true; };
 

@@ -106,13 +106,22 @@ fw::Ref<PDFPage> ReportRenderer::NewReportPage() {
     return page;
 }
 
+String ReportRenderer::KeywordCondition(const String& ids) {
+    if (ids.empty()) return String();
+    String terms;
+    const auto list = StringFunctions::SplitInt64(ids, ",");
+    for (size_t i = 0; i < list.size(); ++i)
+        terms = terms + (i ? " OR " : "") + "checks.keywordid=" + fw::Str(list[i]);
+    return list.empty() ? String() : " AND (" + terms + ")";
+}
+
 fw::Ref<fw::RecordSet> ReportRenderer::RunSectionQuery(const String& sql) {
     if (!DBGlobals::MyDB || !DBGlobals::MyDB->LinksDb) return nullptr;
     return DBGlobals::MyDB->LinksDb->SQLSelectReadOnly(sql);
 }
 
 fw::Ref<FilterDetails> ReportRenderer::SectionAt(Integer row) {
-    return m_source.SectionTag(row).ObjectValue<FilterDetails>();
+    return TagObject<FilterDetails>(m_source.SectionTag(row));
 }
 
 fw::Boolean ReportRenderer::Stopping() const {
@@ -187,11 +196,7 @@ String ReportRenderer::GetSQLForFilter(Integer row, String& groupBy, String& col
     }
     selectList = groupBy + "," + selectList;
 
-    String keywordClause;
-    const auto ids = StringFunctions::SplitInt64(section->selectedGraphKeywords, ",");
-    for (size_t i = 0; i < ids.size(); ++i)
-        keywordClause = keywordClause + (i ? " OR " : "") + "checks.keywordid=" + fw::Str(ids[i]);
-    if (!ids.empty()) keywordClause = " AND (" + keywordClause + ")";
+    const String keywordClause = KeywordCondition(section->selectedGraphKeywords);
 
     if (!DBGlobals::MyDB) return String();
     return DBGlobals::MyDB->GetSQLToDisplayResults(selectList, m_source.ReportSiteId(), keywordClause,

@@ -62,6 +62,10 @@ public:
     // Height that section tables may fill, set by each render.
     fw::Integer VisiblePageHeight = 0;
 
+    // " AND (checks.keywordid=a OR ...)" for a stored id list ("a,b,"; the
+    // empty last field reads as 0 and matches nothing); "" for an empty list.
+    static fw::String KeywordCondition(const fw::String& ids);
+
     // A new report page: US Letter, top and left margins of 20.
     static fw::Ref<PDFPage> NewReportPage();
 

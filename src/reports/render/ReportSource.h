@@ -73,3 +73,8 @@ public:
     // A render stopped for a newer one: a new render follows shortly.
     virtual void RenderStopped() = 0;
 };
+
+// The object a tag holds when it is a T; nil for anything else.
+template <class T> fw::Ref<T> TagObject(const fw::Variant& tag) {
+    return tag.IsA<T>() ? tag.ObjectValue<T>() : nullptr;
+}

@@ -65,6 +65,20 @@ TEST_F(MegaListboxPaintTest, AlternateRowsRunDownTheEmptySlots) {
     EXPECT_EQ(Rgb(megatest::Render(list), 330, 110), 0xFFFFFFu);
 }
 
+TEST_F(MegaListboxPaintTest, TextOverStripesKeepsTheTextColourWithoutGradient) {
+    list->OddColor(RGB(200, 200, 255));
+    list->UseGradient(false);
+    list->UseAlternateRows(true);
+    const QImage img = megatest::Render(list);
+    for (int row = 0; row < 2; ++row) {
+        bool dark = false;
+        for (int y = row * 20; y < row * 20 + 20; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (qGray(img.pixel(x, y)) < 100) dark = true;
+        EXPECT_TRUE(dark) << "row " << row;
+    }
+}
+
 TEST_F(MegaListboxPaintTest, SelectionBarBlendsFromTopToBottomInTheListsState) {
     list->DefaultRowHeight(18);
     list->UseGradient(true);

@@ -1,4 +1,7 @@
 #include "framework/core/String.h"
+#include "framework/core/Encodings.h"
+
+#include <iconv.h>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +58,49 @@ TEST(String, InvalidUtf8CountsBytesAsCharacters) {
                          "b"));
     EXPECT_EQ(Len(s), 3);
     EXPECT_EQ(Mid(s, 3).str(), "b");
+}
+
+namespace {
+bool IconvAcceptsUtf8(std::string in) {
+    iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
+    std::string out(in.size() * 4 + 4, '\0');
+    char* src = in.data();
+    char* dst = out.data();
+    size_t left = in.size(), room = out.size();
+    const bool ok = iconv(cd, &src, &left, &dst, &room) != static_cast<size_t>(-1) && left == 0;
+    iconv_close(cd);
+    return ok;
+}
+} // namespace
+
+// Every byte that cannot start or continue a well-formed character counts as
+// one character of its own and comes back unchanged, whatever function
+// decoded it; well-formed text agrees with iconv's verdict.
+TEST(String, MalformedUtf8IsOneCharacterPerByteAsIconvSees) {
+    struct Case {
+        const char* bytes;
+        Integer chars;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"\xFF\xA3\x80", 3, false},     // 0xF5...0xFF never lead
+        {"\xF5\x80\x80\x80", 4, false}, // beyond U+10FFFF
+        {"\xF4\x90\x80\x80", 4, false}, // also beyond U+10FFFF
+        {"\xC0\xAF", 2, false},         // overlong "/"
+        {"\xE0\x80\xAF", 3, false},     // overlong "/"
+        {"\xF0\x80\x80\xAF", 4, false}, // overlong "/"
+        {"\xED\xA0\x80", 3, false},     // a surrogate
+        {"\xE2\x82", 2, false},         // truncated
+        {"\x80", 1, false},             // a lone continuation byte
+        {"\xEF\xBF\xBF", 1, true},      // U+FFFF
+        {"\xF4\x8F\xBF\xBF", 1, true},  // U+10FFFF
+        {"\xC2\x80", 1, true},
+    };
+    for (const Case& c : cases) {
+        const String s{std::string(c.bytes)};
+        EXPECT_EQ(Len(s), c.chars) << c.bytes;
+        EXPECT_EQ(IsValidUTF8(s), c.valid) << c.bytes;
+        EXPECT_EQ(Mid(s, 1).str(), s.str()) << c.bytes;
+        EXPECT_EQ(IconvAcceptsUtf8(s.str()), c.valid) << c.bytes;
+    }
 }

@@ -140,3 +140,34 @@ TEST(StyledText, EditingSplitsAndMergesRuns) {
     EXPECT_THROW(st.ParagraphAlignment(5), OutOfBoundsException);
     EXPECT_THROW(st.RemoveStyleRun(-1), OutOfBoundsException);
 }
+
+TEST(StyledText, EnormousFontSizesAreClampedNotOverflowed) {
+    for (const char* rtf : {"{\\rtf1 \\fs2147483647 big}", "{\\rtf1 \\fs99999999999999 big}"}) {
+        StyledText st;
+        st.RTFData(rtf);
+        ASSERT_EQ(st.StyleRunCount(), 1);
+        EXPECT_EQ(st.StyleRun(0).Size, 32767) << rtf;
+        StyledText again;
+        again.RTFData(st.RTFData());
+        EXPECT_EQ(again.StyleRun(0).Size, 32767) << rtf;
+    }
+}
+
+TEST(StyledText, FontNamesBeyondAsciiSurviveTheRoundTrip) {
+    StyledText st;
+    st.AppendStyleRun(MakeRun("text", "\xE3\x83\x92\xE3\x83\xA9\xE3\x82\xAE\xE3\x83\x8E Sans", 12));
+    st.AppendStyleRun(MakeRun(" more", "Caf\xC3\xA9 Serif", 12));
+    StyledText back;
+    back.RTFData(st.RTFData());
+    ExpectSame(st, back);
+}
+
+TEST(StyledText, ControlCharactersAreNotText) {
+    StyledText st;
+    st.RTFData("{\\rtf1 \x01\\b a\\'01b\\u2?c\td}");
+    EXPECT_EQ(st.Text().str(), "abc\td");
+    ASSERT_EQ(st.StyleRunCount(), 1);
+    StyledText back;
+    back.RTFData(st.RTFData());
+    ExpectSame(st, back);
+}

@@ -87,11 +87,15 @@ TEST_F(ApplicationTest, QuitAsksEveryWindowAndEndsTheLoopWithTheCode) {
     EXPECT_FALSE(app->Quitting());
 
     b->refuseQuit = false;
+    // Closed windows are deleted before Run returns: note their closing.
+    bool aClosed = false, bClosed = false;
+    a->CloseEvent = [&] { aClosed = true; };
+    b->CloseEvent = [&] { bClosed = true; };
     app->Open = [&] { QTimer::singleShot(0, [&] { app->Quit(3); }); };
     EXPECT_EQ(app->Run(), 3);
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(a->IsClosed());
-    EXPECT_TRUE(b->IsClosed());
+    EXPECT_TRUE(aClosed);
+    EXPECT_TRUE(bClosed);
 }
 
 TEST_F(ApplicationTest, MessageDialogAnswersThePressedButton) {

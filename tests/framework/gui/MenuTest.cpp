@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -115,6 +116,37 @@ TEST(MenuShortcut, ParsesTheFrameworkForms) {
     EXPECT_TRUE(MenuDispatcher::Matches(&shifted, MenuItem::ParseShortcut("Cmd+?")));
     QKeyEvent noCtrl(QEvent::KeyPress, Qt::Key_Question, Qt::ShiftModifier);
     EXPECT_FALSE(MenuDispatcher::Matches(&noCtrl, MenuItem::ParseShortcut("Cmd+?")));
+}
+
+namespace {
+// Pops `menu` up for real and picks row `row` by keyboard once it shows;
+// `meanwhile` runs first, while the menu is open.
+MenuItem::Ptr PickFromPopUp(const MenuItem::Ptr& menu, int row, const std::function<void()>& meanwhile) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (popup == nullptr) return;
+        poll.stop();
+        QAction* a = popup->actions().at(row);
+        meanwhile();
+        popup->setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(popup, &enter);
+    });
+    poll.start(10);
+    return menu->PopUp(20, 20);
+}
+} // namespace
+
+TEST_F(MenuTest, PopUpAnswersTheChosenItemOrNilWhenItWentAway) {
+    auto menu = Item("Pop", "");
+    menu->Append(Item("First", "First"));
+    menu->Append(Item("Second", "Second"));
+    EXPECT_EQ(PickFromPopUp(menu, 1, [] {}), menu->Item(1));
+    // A handler removes the item (its only owner lets go) before the choice
+    // comes back: the caller gets nil, never the freed item.
+    EXPECT_EQ(PickFromPopUp(menu, 1, [&] { menu->Remove(1); }), nullptr);
+    EXPECT_EQ(menu->Count(), 1);
 }
 
 TEST_F(MenuTest, FindItemIgnoresCaseAndAnswersNilWhenMissing) {

@@ -189,8 +189,8 @@ TEST_F(WindowPaintTest, HelpTagsShowPlainTextAndNothingForEmptyText) {
         EXPECT_TRUE(QToolTip::text().contains("&lt;b&gt;"));
     }
     HelpTags::ShowTag(10, 10, "");
-    guitest::WaitFor([] { return !QToolTip::isVisible(); }, 500);
-    EXPECT_FALSE(QToolTip::isVisible());
+    // Hiding may take the tip's fade: wait for it, with a ceiling far beyond any fade.
+    EXPECT_TRUE(guitest::WaitFor([] { return !QToolTip::isVisible(); }, 30000));
 }
 
 TEST(FolderItemActionsTest, LaunchOpensTheFileUrlAndPicturesOpenFromFiles) {

@@ -276,7 +276,9 @@ TEST_F(HTTPSocketTest, BadRepliesAndPeersEndInOneErrorAndTheSocketIsReusable) {
         {server.Url("/badHeader"), fw::SocketError::kOpenConnection},
         {server.Url("/cut"), fw::SocketError::kLostConnection},
         {server.Url("/endless"), fw::SocketError::kOpenConnection},
-        {"http://no-such-host.invalid/", fw::SocketError::kNameResolution},
+        // Host names the socket refuses before any look-up: tests never ask a resolver.
+        {"http://bad%host/", fw::SocketError::kNameResolution},
+        {"http://[::1/", fw::SocketError::kNameResolution},
         {"http://127.0.0.1:" + std::to_string(refused) + "/", fw::SocketError::kLostConnection},
         {"http://127.0.0.1:99999/", fw::SocketError::kInvalidPort},
         {"gopher://127.0.0.1/", fw::SocketError::kOpenConnection},

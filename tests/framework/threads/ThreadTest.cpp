@@ -214,18 +214,26 @@ TEST_F(ThreadsTest, NoThreadRunsFromAYieldWhilePainting) {
 TEST_F(ThreadsTest, AThreadInItsOwnNestedEventLoopIsNotResumedWhileOthersRun) {
     // What a modal box does on the thread's stack, and what a hand-written
     // event pump does.
-    const std::vector<std::pair<const char*, std::function<void()>>> nestings = {
+    // Each nesting lasts until `done` holds (the other thread has ended), with a
+    // generous ceiling so that a fault fails the test rather than hanging it.
+    using Nesting = std::function<void(const std::function<bool()>& done)>;
+    const std::vector<std::pair<const char*, Nesting>> nestings = {
         {"event loop",
-         [] {
+         [](const std::function<bool()>& done) {
              QEventLoop nested;
-             QTimer::singleShot(60, &nested, &QEventLoop::quit);
+             QTimer check;
+             QObject::connect(&check, &QTimer::timeout, [&] {
+                 if (done()) nested.quit();
+             });
+             check.start(1);
+             QTimer::singleShot(10000, &nested, &QEventLoop::quit);
              nested.exec();
          }},
         {"processEvents",
-         [] {
+         [](const std::function<bool()>& done) {
              QElapsedTimer clock;
              clock.start();
-             while (clock.elapsed() < 60)
+             while (!done() && clock.elapsed() < 10000)
                  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
          }},
     };
@@ -233,7 +241,7 @@ TEST_F(ThreadsTest, AThreadInItsOwnNestedEventLoopIsNotResumedWhileOthersRun) {
         SCOPED_TRACE(kind);
         Strings log;
         Thread* seenInHandler = nullptr;
-        bool inHandlerYield = false, eventsDuringHandlerYield = false;
+        bool inHandlerYield = false, eventsDuringHandlerYield = false, handlerRan = false;
         QTimer probe; // any event handled while the handler yields means the thread left the stack
         probe.setInterval(0);
         QObject::connect(&probe, &QTimer::timeout, [&] { eventsDuringHandlerYield |= inHandlerYield; });
@@ -246,8 +254,9 @@ TEST_F(ThreadsTest, AThreadInItsOwnNestedEventLoopIsNotResumedWhileOthersRun) {
                 Thread::YieldToNext(); // a handler's yield runs the others, not this thread
                 inHandlerYield = false;
                 seenInHandler = Thread::Current();
+                handlerRan = true;
             });
-            nest();
+            nest([&] { return Ended(other) && handlerRan; });
             log.push_back("modal closes");
         };
         LogSteps(other, log, "other", 3);

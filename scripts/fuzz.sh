@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs the libFuzzer programs of tests/fuzz (needs clang).
+#   scripts/fuzz.sh [target|all] [seconds per target, default 60]
+# Targets: http_reply rtf preferences text_fields utf8. Each starts from its
+# checked-in corpus (tests/fuzz/corpus/<target>); new inputs go to
+# build-fuzz/corpus/<target>. A crasher is written into the checked-in corpus
+# (crash-<hash>), so that the ctest replay keeps testing it once it is mended.
+# A run longer than 60 s counts as a hang (generous: the machine may be shared).
+# JOBS sets the build's parallelism (default 3); BUILD_DIR the folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+all="http_reply rtf preferences text_fields utf8"
+target=${1:-all}
+seconds=${2:-60}
+[ "$target" = all ] && targets=$all || targets=$target
+command -v clang++ >/dev/null || { echo "fuzz: clang++ is needed" >&2; exit 1; }
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+build=${BUILD_DIR:-build-fuzz}
+instrument="-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g -O1"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_C_FLAGS="$instrument" -DCMAKE_CXX_FLAGS="$instrument" \
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+  -DRANKVANE_BUILD_TESTS=ON -DRANKVANE_FUZZ=ON >/dev/null
+for t in $targets; do
+  nice -n 10 cmake --build "$build" -j "${JOBS:-3}" --target "fuzz_$t"
+done
+for t in $targets; do
+  mkdir -p "$build/corpus/$t"
+  echo "== fuzz_$t for $seconds s"
+  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "$build/tests/fuzz/fuzz_$t" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 -max_len=65536 -print_final_stats=1 \
+    -artifact_prefix="tests/fuzz/corpus/$t/" "$build/corpus/$t" "tests/fuzz/corpus/$t"
+done
