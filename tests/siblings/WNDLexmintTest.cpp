@@ -176,3 +176,27 @@ TEST_F(WNDLexmintTest, UnreadableFileOrNoSitesLeaveNothingToImport) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WNDLexmintTest, OddKeywordsAreStoredByteForByte) {
+    const std::string path = home.MakeLexmint();
+    {
+        fw::SQLiteDatabase db{fw::String(path)};
+        ASSERT_TRUE(db.Connect());
+        db.SQLExecute("INSERT INTO suggested VALUES (20, '\xF0\x9F\x9A\x80 widgets', 30, 1), "
+                      "(21, CAST(X'626164FF2077696467657473' AS TEXT), 30, 1), (22, '%_ wild', 30, 1), "
+                      "(23, '  padded  ', 30, 'yes')");
+        db.Commit();
+    }
+    auto* w = WNDLexmint::Instance();
+    EXPECT_EQ(w->LSTZederevi_GetButtonCaption(2).str(), "3");
+    w->LSTZederevi_CellOptionChange(2, 2, "site-b.example", 2);
+    w->PushButton1_Action();
+    EXPECT_EQ(
+        rank.Rows("SELECT hex(keyword) FROM keywords WHERE urlid=2 ORDER BY id"),
+        (std::vector<std::string>{"F09F9A802077696467657473", "626164FF2077696467657473", "255F2077696C64"}))
+        << "emoji, invalid UTF-8 and wildcards unchanged";
+}
+
+} // namespace

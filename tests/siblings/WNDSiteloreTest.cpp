@@ -206,3 +206,28 @@ TEST_F(WNDSiteloreTest, FrameIsStoredAndRestored) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WNDSiteloreTest, OddDomainNamesAreAddedByteForByte) {
+    const std::string path = home.MakeSitelore();
+    {
+        fw::SQLiteDatabase db{fw::String(path)};
+        ASSERT_TRUE(db.Connect());
+        db.SQLExecute(
+            "DELETE FROM domains;"
+            "INSERT INTO domains (domainId, domainName) VALUES (1, ' caf\xC3\xA9\xE2\x98\x95.example'), "
+            "(2, CAST(X'62616466FF2E6578616D706C65' AS TEXT)), (3, '100%_sure''s.example')");
+        db.Commit();
+    }
+    auto* w = WNDSitelore::Instance();
+    ASSERT_EQ(w->LSTDomains->ListCount(), 3);
+    w->LSTDomains->EditSelectAll_Action();
+    w->ABAddSites_Action();
+    EXPECT_EQ(rank.Rows("SELECT hex(url) FROM urls ORDER BY id"),
+              (std::vector<std::string>{"20636166C3A9E298952E6578616D706C65", "62616466FF2E6578616D706C65",
+                                        "313030255F7375726527732E6578616D706C65"}));
+    EXPECT_TRUE(dialogs->shown.empty());
+}
+
+} // namespace
