@@ -68,6 +68,12 @@ template <class D> void AnswerNextDialog(std::function<void(D*)> answer) {
     auto* poll = new QTimer();
     QObject::connect(poll, &QTimer::timeout, [poll, answer] {
         auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
+        // The modal stack may name the sheet for a moment while the dialog
+        // is already up: look among the visible windows too.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (dialog) break;
+            if (auto* d = qobject_cast<D*>(w); d && d->isVisible()) dialog = d;
+        }
         if (!dialog) return;
         poll->stop();
         poll->deleteLater();
