@@ -3,6 +3,7 @@
 // profile whose rank database holds 4.4 million check rows and on a first
 // launch (database created); and the whole quit. The baseline is a bare Qt
 // program showing one window with a menu bar of the same items.
+#include "LargeRankFile.h"
 #include "app/App.h"
 #include "app/Lifecycle.h"
 #include "app/MenuBar1.h"
@@ -24,61 +25,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kKeywords = 200;
-constexpr int kEngines = 5;
-constexpr int kRowsPerPair = 6;
-constexpr int kDays = 730;
 constexpr int kRuns = 7;
-
-// The history of bench_rankdb: one site, 200 keywords, 5 engines, 6 stored
-// rows per pair, 730 daily checks.
-void Generate(const QString& folder) {
-    {
-        RankDB db;
-        db.NewDB("Dari Vedudoz", fw::FolderItem(fw::String(folder.toStdString())));
-        for (int k = 5; k <= kKeywords; ++k)
-            db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
-    }
-    const std::string path = (folder + "/Dari Vedudoz").toStdString();
-    sqlite3* raw = nullptr;
-    sqlite3_open(path.c_str(), &raw);
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(
-        raw,
-        "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked, "
-        "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-        -1, &ins, nullptr);
-    for (int day = 0; day < kDays; ++day) {
-        const std::string date = fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime().str();
-        for (int k = 1; k <= kKeywords; ++k)
-            for (int e = 1; e <= kEngines; ++e)
-                for (int r = 1; r <= kRowsPerPair; ++r) {
-                    const std::string url =
-                        "http://www.site" + std::to_string(r) + ".example/page" + std::to_string(k) + ".html";
-                    sqlite3_bind_int64(ins, 1, k);
-                    sqlite3_bind_int(ins, 2, r == 1 ? 1 : 0);
-                    sqlite3_bind_int64(ins, 3, e);
-                    sqlite3_bind_int(ins, 4, r);
-                    sqlite3_bind_text(ins, 5, "A page title of moderate length", -1, SQLITE_STATIC);
-                    sqlite3_bind_text(ins, 6, url.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(ins, 7, date.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(ins, 8, r);
-                    sqlite3_bind_int(ins, 9, 0);
-                    sqlite3_step(ins);
-                    sqlite3_reset(ins);
-                }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
-}
 
 // Calls `onPaint` at the first paint of a widget that `belongs` accepts.
 class FirstPaint : public QObject {
@@ -223,11 +175,7 @@ int main(int argc, char** argv) {
     if (!cache.isEmpty() && QFile::exists(cache)) {
         QFile::copy(cache, file);
     } else {
-        QElapsedTimer gen;
-        gen.start();
-        Generate(data + "/Dari Vedudoz");
-        std::printf("generated %d rows in %.1f s\n", kDays * kKeywords * kEngines * kRowsPerPair,
-                    gen.elapsed() / 1e3);
+        LargeRankFile::Generate(fw::FolderItem(fw::String((data + "/Dari Vedudoz").toStdString())));
     }
     RunApp();
     if (!cache.isEmpty() && !QFile::exists(cache)) QFile::copy(file, cache);

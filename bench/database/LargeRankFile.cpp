@@ -14,14 +14,14 @@ fw::String DateText(int day) {
     return fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime();
 }
 
-std::string Generate(const fw::FolderItem& folder) {
+std::string Generate(const fw::FolderItem& folder, const char* name, int days) {
     {
         RankDB db;
-        db.NewDB("Dari Vedudoz", folder);
+        db.NewDB(name, folder);
         for (int k = 5; k <= kKeywords; ++k)
             db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
     }
-    const std::string path = folder.Child("Dari Vedudoz").Path();
+    const std::string path = folder.Child(name).Path();
     sqlite3* raw = nullptr;
     sqlite3_open(path.c_str(), &raw);
     sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
@@ -33,7 +33,7 @@ std::string Generate(const fw::FolderItem& folder) {
         "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
         -1, &ins, nullptr);
     const auto t0 = std::chrono::steady_clock::now();
-    for (int day = 0; day < kDays; ++day) {
+    for (int day = 0; day < days; ++day) {
         const std::string date = DateText(day).str();
         for (int k = 1; k <= kKeywords; ++k) {
             for (int e = 1; e <= kEngines; ++e) {
@@ -58,7 +58,7 @@ std::string Generate(const fw::FolderItem& folder) {
     sqlite3_finalize(ins);
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
-    std::printf("generated %d rows in %.1f s\n", kDays * kPerCheck,
+    std::printf("generated %d rows in %.1f s\n", days * kPerCheck,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     return path;
 }

@@ -14,12 +14,13 @@ constexpr int kEngines = 5;
 constexpr int kRowsPerPair = 6;
 constexpr int kDays = 730;
 constexpr int kPerCheck = kKeywords * kEngines * kRowsPerPair;
+inline constexpr const char* kName = "Dari Vedudoz";
 
 // The check date of day `day` (0 = 2020-01-01 09:00:00).
 fw::String DateText(int day);
-// Makes the database "Dari Vedudoz" in `folder` with the history above and
-// without its two indexes (opening it with the rank database builds them);
-// answers the file's path.
-std::string Generate(const fw::FolderItem& folder);
+// Makes the database `name` in `folder` with `days` daily checks of the
+// history above and without its two indexes (opening it with the rank
+// database builds them); answers the file's path.
+std::string Generate(const fw::FolderItem& folder, const char* name = kName, int days = kDays);
 
 } // namespace LargeRankFile

@@ -8,6 +8,7 @@
 // AddSearchResult in one transaction) under 1 s, each query under 50 ms, the
 // check at least 100x faster than without the indexes. The summary gives the
 // median of every timed run (all repetitions).
+#include "LargeRankFile.h"
 #include "database/RankDB.h"
 
 #include "framework/core/MessageDialog.h"
@@ -28,13 +29,14 @@
 
 namespace {
 
-constexpr int kKeywords = 200;
-constexpr int kEngines = 5;
-constexpr int kRowsPerPair = 6;
-constexpr int kDays = 730;
+using LargeRankFile::DateText;
+using LargeRankFile::kDays;
+using LargeRankFile::kEngines;
+using LargeRankFile::kKeywords;
+using LargeRankFile::kPerCheck;
+using LargeRankFile::kRowsPerPair;
 constexpr int kSmallDays = 5;
-constexpr int kPerCheck = kKeywords * kEngines * kRowsPerPair;
-const char* const kLarge = "Dari Vedudoz";
+const char* const kLarge = LargeRankFile::kName;
 const char* const kSmall = "Dari Vedudoz small";
 
 QTemporaryDir* gDir = nullptr;
@@ -55,10 +57,6 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-fw::String DateText(int day) {
-    return fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime();
-}
-
 double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -69,53 +67,6 @@ double CpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-void Generate(const char* name, int days) {
-    {
-        RankDB db;
-        db.NewDB(name, Folder());
-        for (int k = 5; k <= kKeywords; ++k)
-            db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
-    }
-    sqlite3* raw = nullptr;
-    sqlite3_open(FilePath(name).c_str(), &raw);
-    sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
-                 nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(
-        raw,
-        "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked, "
-        "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-        -1, &ins, nullptr);
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int day = 0; day < days; ++day) {
-        const std::string date = DateText(day).str();
-        for (int k = 1; k <= kKeywords; ++k) {
-            for (int e = 1; e <= kEngines; ++e) {
-                for (int r = 1; r <= kRowsPerPair; ++r) {
-                    const std::string url =
-                        "http://www.site" + std::to_string(r) + ".example/page" + std::to_string(k) + ".html";
-                    sqlite3_bind_int64(ins, 1, k);
-                    sqlite3_bind_int(ins, 2, r == 1 ? 1 : 0);
-                    sqlite3_bind_int64(ins, 3, e);
-                    sqlite3_bind_int(ins, 4, r);
-                    sqlite3_bind_text(ins, 5, "A page title of moderate length", -1, SQLITE_STATIC);
-                    sqlite3_bind_text(ins, 6, url.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(ins, 7, date.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(ins, 8, r);
-                    sqlite3_bind_int(ins, 9, 0);
-                    sqlite3_step(ins);
-                    sqlite3_reset(ins);
-                }
-            }
-        }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
-    std::printf("generated %d rows in %.1f s\n", days * kPerCheck,
-                Ms(std::chrono::steady_clock::now() - t0) / 1000);
 }
 
 // Stores one more check with the previous one as the previous date, commits,
@@ -281,8 +232,8 @@ int main(int argc, char** argv) {
     fw::ScriptedDialogs::Scope quiet; // no dialogs in a benchmark
     QTemporaryDir dir;
     gDir = &dir;
-    Generate(kLarge, kDays);
-    Generate(kSmall, kSmallDays);
+    LargeRankFile::Generate(Folder(), kLarge, kDays);
+    LargeRankFile::Generate(Folder(), kSmall, kSmallDays);
     gDB = std::make_unique<RankDB>();
     const auto t0 = std::chrono::steady_clock::now();
     gDB->NewDB(kLarge, Folder()); // builds the indexes

@@ -1,12 +1,11 @@
 // The rank-history chart on the database benchmark's history (one site, 200
 // keywords, 5 engines, 6 stored rows per keyword and engine, 730 daily
-// checks: about 4.4 million rows, made by the same statements as
-// bench_rankdb's generator). Timed, for one engine over all dates and no
-// rank limit: emptying the chart, renderGraph and DrawGraph of a 1,200 x 800
-// chart, (a) with an empty keyword clause (every keyword: 146,000 matching
-// rows), (b) with a clause of 20 keywords. Ceiling: 200 ms each. Beside it:
-// the raw sqlite3 prepare-and-step loop over the same statement, and the
-// split between query, curves, layout and drawing.
+// checks: about 4.4 million rows, made by bench_rankdb's generator). Timed, for one engine over all dates and
+// no rank limit: emptying the chart, renderGraph and DrawGraph of a 1,200 x 800 chart, (a) with an empty
+// keyword clause (every keyword: 146,000 matching rows), (b) with a clause of 20 keywords. Ceiling: 200 ms
+// each. Beside it: the raw sqlite3 prepare-and-step loop over the same statement, and the split between
+// query, curves, layout and drawing.
+#include "LargeRankFile.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "framework/core/MessageDialog.h"
@@ -29,11 +28,6 @@
 
 namespace {
 
-constexpr int kKeywords = 200;
-constexpr int kEngines = 5;
-constexpr int kRowsPerPair = 6;
-constexpr int kDays = 730;
-
 QTemporaryDir* gDir = nullptr;
 std::unique_ptr<SEStatsGraph> gChart;
 fw::Ref<fw::Picture> gTarget;
@@ -42,56 +36,10 @@ std::map<std::string, double> gMs;
 fw::FolderItem Folder() {
     return fw::FolderItem(fw::String(gDir->path().toStdString()));
 }
-std::string FilePath() {
-    return Folder().Child("Dari Vedudoz").Path();
-}
 double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 using Clock = std::chrono::steady_clock;
-
-// The database benchmark's history, row for row.
-void Generate() {
-    {
-        RankDB db;
-        db.NewDB("Dari Vedudoz", Folder());
-        for (int k = 5; k <= kKeywords; ++k)
-            db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
-    }
-    sqlite3* raw = nullptr;
-    sqlite3_open(FilePath().c_str(), &raw);
-    sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
-                 nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(
-        raw,
-        "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked, "
-        "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-        -1, &ins, nullptr);
-    for (int day = 0; day < kDays; ++day) {
-        const std::string date = fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime().str();
-        for (int k = 1; k <= kKeywords; ++k)
-            for (int e = 1; e <= kEngines; ++e)
-                for (int r = 1; r <= kRowsPerPair; ++r) {
-                    const std::string url =
-                        "http://www.site" + std::to_string(r) + ".example/page" + std::to_string(k) + ".html";
-                    sqlite3_bind_int64(ins, 1, k);
-                    sqlite3_bind_int(ins, 2, r == 1 ? 1 : 0);
-                    sqlite3_bind_int64(ins, 3, e);
-                    sqlite3_bind_int(ins, 4, r);
-                    sqlite3_bind_text(ins, 5, "A page title of moderate length", -1, SQLITE_STATIC);
-                    sqlite3_bind_text(ins, 6, url.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(ins, 7, date.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(ins, 8, r);
-                    sqlite3_bind_int(ins, 9, 0);
-                    sqlite3_step(ins);
-                    sqlite3_reset(ins);
-                }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
-}
 
 fw::String Clause(int keywords) {
     if (keywords == 0) return fw::String();
@@ -217,12 +165,9 @@ int main(int argc, char** argv) {
     fw::ScriptedDialogs::Scope quiet;
     QTemporaryDir dir;
     gDir = &dir;
-    auto t0 = Clock::now();
-    Generate();
-    std::printf("generated %d rows in %.1f s\n", kDays * kKeywords * kEngines * kRowsPerPair,
-                Ms(Clock::now() - t0) / 1000);
+    LargeRankFile::Generate(Folder());
     DBGlobals::MyDB = std::make_shared<RankDB>();
-    t0 = Clock::now();
+    const auto t0 = Clock::now();
     DBGlobals::MyDB->NewDB("Dari Vedudoz", Folder());
     DBGlobals::MyDB->CommitDB(); // opening leaves its index writes pending
     SEStatsGraph::EnsureQueryIndex(*DBGlobals::MyDB->LinksDb);

@@ -13,6 +13,7 @@
 // drawer open under 50 ms and within 2x of the shell; Remove Search within
 // 1.5x of the shell. An argument names a folder that keeps the generated file
 // between runs.
+#include "LargeRankFile.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "framework/core/Date.h"
@@ -41,12 +42,10 @@
 
 namespace {
 
-constexpr int kKeywords = 200;
-constexpr int kEngines = 5;
-constexpr int kRowsPerPair = 6;
-constexpr int kDays = 730;
-constexpr int kPerCheck = kKeywords * kEngines * kRowsPerPair;
-const char* const kName = "Dari Vedudoz";
+using LargeRankFile::DateText;
+using LargeRankFile::kDays;
+using LargeRankFile::kKeywords;
+using LargeRankFile::kName;
 
 QString gFolder;
 std::map<std::string, double> gMs; // median milliseconds by name
@@ -57,9 +56,6 @@ fw::FolderItem Folder() {
 std::string FilePath() {
     return Folder().Child(kName).Path();
 }
-fw::String DateText(int day) {
-    return fw::Date(2020, 1, 1 + day, 9, 0, 0).SQLDateTime();
-}
 double Ms(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -68,49 +64,10 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// The history of bench_rankdb, written without indexes; opening it through
-// the rank database builds them.
+// The history of bench_rankdb, written once into the folder (a folder given
+// as argument keeps it between runs).
 void Generate() {
-    if (QFile::exists(QString::fromStdString(FilePath()))) return;
-    {
-        RankDB db;
-        db.NewDB(kName, Folder());
-        for (int k = 5; k <= kKeywords; ++k)
-            db.AddKeywordForURL(fw::String("keyword " + std::to_string(k)), 1);
-    }
-    sqlite3* raw = nullptr;
-    sqlite3_open(FilePath().c_str(), &raw);
-    sqlite3_exec(raw, "DROP INDEX checks_keyword_engine_date; DROP INDEX checks_site_date; BEGIN", nullptr,
-                 nullptr, nullptr);
-    sqlite3_stmt* ins = nullptr;
-    sqlite3_prepare_v2(
-        raw,
-        "INSERT INTO checks (keywordId, found, urlId, seId, rank, title, foundurl, dateChecked, "
-        "lastRank, change) VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?)",
-        -1, &ins, nullptr);
-    for (int day = 0; day < kDays; ++day) {
-        const std::string date = DateText(day).str();
-        for (int k = 1; k <= kKeywords; ++k)
-            for (int e = 1; e <= kEngines; ++e)
-                for (int r = 1; r <= kRowsPerPair; ++r) {
-                    const std::string url =
-                        "http://www.site" + std::to_string(r) + ".example/page" + std::to_string(k) + ".html";
-                    sqlite3_bind_int64(ins, 1, k);
-                    sqlite3_bind_int(ins, 2, r == 1 ? 1 : 0);
-                    sqlite3_bind_int64(ins, 3, e);
-                    sqlite3_bind_int(ins, 4, r);
-                    sqlite3_bind_text(ins, 5, "A page title of moderate length", -1, SQLITE_STATIC);
-                    sqlite3_bind_text(ins, 6, url.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_text(ins, 7, date.c_str(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(ins, 8, r);
-                    sqlite3_bind_int(ins, 9, 0);
-                    sqlite3_step(ins);
-                    sqlite3_reset(ins);
-                }
-    }
-    sqlite3_finalize(ins);
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(raw);
+    if (!QFile::exists(QString::fromStdString(FilePath()))) LargeRankFile::Generate(Folder(), kName);
 }
 
 struct Main : MainWindowServices {

@@ -5,7 +5,7 @@
 // result rows, 65 group rows; goal under 100 ms) and in the "Search Results"
 // view (78,000 rows), each against the same SQL text run by the sqlite3 shell
 // on the same file in the same run.
-#include "../database/LargeRankFile.h"
+#include "LargeRankFile.h"
 #include "app/MenuBar1.h"
 #include "controls/GradientCanvas.h"
 #include "controls/lists/MegaListbox.h"
