@@ -9,10 +9,6 @@ inline QApplication& EnsureQApp() {
     return guitest::EnsureApp();
 }
 using guitest::Flush;
-
-// Processes events until `done` holds or `ms` elapse; answers done().
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    return guitest::WaitFor(done, ms);
-}
+using guitest::WaitFor;
 
 } // namespace apptest

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the rank-check tests: one QApplication (offscreen), waiting on
 // events, and a loopback listener whose connections never complete.
+#include "common/EventLoop.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,30 +26,9 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-// Runs the event loop until `done` holds; false when `ms` passed first (a
-// guard against a hanging test, not a speed check).
-inline bool WaitFor(const std::function<bool()>& done, int ms = 20000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-// Runs the event loop for `ms` so that events that should not come get a chance to.
-inline void Settle(int ms = 200) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
-
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testkit::Flush;
+using testkit::Settle;
+using testkit::WaitFor;
 
 // A loopback port whose accept queue is full: the kernel drops further
 // connection attempts, so a client's connect neither succeeds nor fails.

@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the drawn-control tests: one offscreen QApplication, a window
 // that hosts one control, synthetic mouse input and screen probes.
+#include "common/TestWindows.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/RectControl.h"
 #include "framework/gui/Window.h"
@@ -45,18 +46,8 @@ private:
 
 inline ::testing::Environment* const kQtApp = ::testing::AddGlobalTestEnvironment(new QtAppEnvironment);
 
-// The shipped bundle of the source tree.
-inline std::string SourceResources() {
-    const char* source = std::getenv("RANKVANE_SOURCE_DIR");
-    return std::string(source ? source : ".") + "/resources";
-}
-
-class BundleEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { macos::SetMainBundleResourcesFolder(SourceResources()); }
-};
-
-inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
+using testkit::SourceResources;
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new testkit::SourceBundle);
 
 // Answers pop-up menus from a script: each entry is the row to choose (-1: dismiss).
 struct ScriptedMenus {
@@ -75,21 +66,8 @@ struct ScriptedMenus {
     fw::MenuItem::PopUpChooser previous;
 };
 
-// Processes events until `done` holds or `ms` elapse; answers done().
-inline bool WaitFor(const std::function<bool()>& done, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testkit::Flush;
+using testkit::WaitFor;
 
 // A plain window; `make` builds the controls in the constructor, as windows do.
 class HostWindow : public fw::Window {

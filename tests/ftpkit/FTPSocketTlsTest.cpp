@@ -31,15 +31,9 @@ QByteArray ReadFile(const QString& path) {
 TEST(FTPSocketTls, SecureLoginUploadDownloadAndList) {
     ftptest::EnsureApp();
     QTemporaryDir certs, local;
-    QString ca, cert, key;
-    ASSERT_TRUE(testservers::MakeCaAndServerCertificate(certs.path(), ca, cert, key));
-    testservers::TrustAuthority(ca);
     FtpTestServer server;
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(
+        testservers::StartTlsServer(server, certs.path(), testservers::Certificate::FromTrustedAuthority));
 
     FTPSocket s;
     Recorder rec;
@@ -88,14 +82,8 @@ TEST(FTPSocketTls, SecureLoginUploadDownloadAndList) {
 TEST(FTPSocketTls, UntrustedCertificateThenTrustedUntilQuit) {
     ftptest::EnsureApp();
     QTemporaryDir certs, local;
-    QString cert, key;
-    ASSERT_TRUE(testservers::MakeSelfSignedCertificate(certs.path(), cert, key));
     FtpTestServer server;
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(testservers::StartTlsServer(server, certs.path(), testservers::Certificate::SelfSigned));
 
     FTPSocket s;
     Recorder rec;
@@ -134,15 +122,9 @@ TEST(FTPSocketTls, UntrustedCertificateThenTrustedUntilQuit) {
 TEST(FTPSocketTls, UploadsEndIntact) {
     ftptest::EnsureApp();
     QTemporaryDir certs, local;
-    QString ca, cert, key;
-    ASSERT_TRUE(testservers::MakeCaAndServerCertificate(certs.path(), ca, cert, key));
-    testservers::TrustAuthority(ca);
     FtpTestServer server;
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(
+        testservers::StartTlsServer(server, certs.path(), testservers::Certificate::FromTrustedAuthority));
     FTPSocket s;
     Recorder rec;
     rec.Bind(s);

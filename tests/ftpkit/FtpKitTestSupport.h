@@ -1,5 +1,6 @@
 #pragma once
 // Records every event of an FTPSocket as a line of text, for the kit's tests.
+#include "common/EventLoop.h"
 #include "ftpkit/FTPSocket.h"
 
 #include <QCoreApplication>
@@ -19,20 +20,8 @@ inline void EnsureApp() {
     static QCoreApplication app(argc, argv);
 }
 
-inline bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-inline void Settle(int ms = 200) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
+using testkit::Settle;
+using testkit::WaitFor;
 
 // Final events: the ones that end an operation.
 struct Recorder {

@@ -30,7 +30,7 @@ void Save(fw::Window* w, const std::string& path) {
 
 int main(int argc, char** argv) {
     const std::string dir = argc > 1 ? std::string(argv[1]) + "/" : std::string();
-    graphstest::BundleEnvironment().SetUp();
+    testkit::SourceBundle().SetUp();
     graphstest::Database d;
     const auto google = d.Engine("Google", "US"), bing = d.Engine("Bing", "US");
     (void)bing;

@@ -67,7 +67,7 @@ protected:
         return rows;
     }
     bool WaitForRender(int count) {
-        return graphstest::WaitFor([&] { return renders >= count; }, 3000);
+        return graphstest::WaitFor([&] { return renders >= count; });
     }
 
     graphstest::Database d;

@@ -4,6 +4,7 @@
 // helpers to store sites, keywords, engines and checks, message boxes
 // recorded, the preferences store emptied and the graph palette built in.
 #include "app/MenuBar1.h"
+#include "common/TestWindows.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "framework/core/MessageDialog.h"
@@ -54,36 +55,11 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-class BundleEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const char* source = std::getenv("RANKVANE_SOURCE_DIR");
-        macos::SetMainBundleResourcesFolder(std::string(source ? source : ".") + "/resources");
-    }
-};
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new testkit::SourceBundle);
 
-inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
-
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-inline void CloseAll() {
-    while (fw::Window::WindowCount() > 0)
-        fw::Window::WindowAt(0)->CloseNow();
-    Flush();
-}
-
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
+using testkit::CloseAll;
+using testkit::Flush;
+using testkit::WaitFor;
 
 // A fresh rank database as DBGlobals::MyDB, an empty preferences store, the
 // built-in palette and a fixed random source, for the life of the object.

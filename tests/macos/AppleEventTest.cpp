@@ -4,6 +4,7 @@
 #include "macos/AppleEvent.h"
 #include "FakeFileManager.h"
 #include "OpenedUrls.h"
+#include "common/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testkit::WaitFor;
 
 // One private session bus for the whole program, set before Qt first uses it.
 class PrivateBus : public ::testing::Environment {

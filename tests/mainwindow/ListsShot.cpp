@@ -32,7 +32,7 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    liststest::BundleEnvironment().SetUp();
+    testkit::SourceBundle().SetUp();
     liststest::Database db;
     auto* w = fw::Window::New<ShotWindow>();
     w->sites->LoadURLSFromDB();

@@ -2,6 +2,7 @@
 // Shared by the main-window list tests: one offscreen application, a rank
 // database made in a temporary folder and installed as the application's,
 // message boxes recorded, and a window holding the list under test.
+#include "common/TestWindows.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "framework/core/MessageDialog.h"
@@ -31,29 +32,10 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-// Bundle pictures come from the source tree's resources.
-class BundleEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const char* source = std::getenv("RANKVANE_SOURCE_DIR");
-        macos::SetMainBundleResourcesFolder(std::string(source ? source : ".") + "/resources");
-    }
-};
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new testkit::SourceBundle);
 
-inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
-
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-inline void CloseAll() {
-    while (fw::Window::WindowCount() > 0)
-        fw::Window::WindowAt(0)->CloseNow();
-    Flush();
-}
+using testkit::CloseAll;
+using testkit::Flush;
 
 // A fresh rank database as DBGlobals::MyDB for the life of the object.
 struct Database {

@@ -28,7 +28,7 @@ void Save(fw::Window* w, const QString& file) {
 } // namespace
 
 int main(int argc, char** argv) {
-    liststest::BundleEnvironment().SetUp();
+    testkit::SourceBundle().SetUp();
     liststest::Database db;
     liststest::FakeMainWindow main;
     const QString folder = argc > 1 ? argv[1] : ".";

@@ -2,6 +2,7 @@
 // edge, the cached background, placement, the group's attributes and list
 // operations with window groups available and not, and the fade-out.
 #include "ListsTestSupport.h"
+#include "common/EventLoop.h"
 #include "mainwindow/TipsManager.h"
 #include "mainwindow/TipsWindow.h"
 #include "mainwindow/WNDTips.h"
@@ -22,13 +23,7 @@ namespace {
 constexpr int kOpaque = 15;       // the body's mask level (opacity 240/255)
 constexpr int kTransparent = 255; // mask cleared
 
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testkit::WaitFor;
 
 class Owner : public fw::Window {
 public:

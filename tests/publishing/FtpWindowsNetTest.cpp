@@ -167,15 +167,9 @@ TEST_F(FtpWindowsNetTest, UploadsByTheRemotePathRules) {
 
 TEST_F(FtpWindowsNetTest, SecureUploadProtectsBothConnections) {
     QTemporaryDir certs;
-    QString ca, cert, key;
-    ASSERT_TRUE(testservers::MakeCaAndServerCertificate(certs.path(), ca, cert, key));
-    testservers::TrustAuthority(ca);
     FtpTestServer server;
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(
+        testservers::StartTlsServer(server, certs.path(), testservers::Certificate::FromTrustedAuthority));
     WNDFTPUpload* w = Sheet(server, "user", "secret", "", "secure.pdf", true);
     ASSERT_TRUE(UploadAndClose(w));
     EXPECT_TRUE(ReadFile(QDir(server.Root()).filePath("secure.pdf")) == bytes);
@@ -187,14 +181,8 @@ TEST_F(FtpWindowsNetTest, SecureUploadProtectsBothConnections) {
 
 TEST_F(FtpWindowsNetTest, UntrustedCertificateTrustedForTheSession) {
     QTemporaryDir certs;
-    QString cert, key;
-    ASSERT_TRUE(testservers::MakeSelfSignedCertificate(certs.path(), cert, key));
     FtpTestServer server;
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(testservers::StartTlsServer(server, certs.path(), testservers::Certificate::SelfSigned));
     fw::ScriptedDialogs::Scope dialogs;
 
     // No: the login stays failed and nothing went out over the unverified link.
@@ -559,15 +547,9 @@ TEST_F(BrowserTest, AnonymousLoginAndAbortWhileConnecting) {
 
 TEST_F(BrowserTest, UntrustedCertificateTrustedThenListed) {
     QTemporaryDir certs;
-    QString cert, key;
-    ASSERT_TRUE(testservers::MakeSelfSignedCertificate(certs.path(), cert, key));
     FtpTestServer server;
     MakeSite(server.Root());
-    FtpServerOptions o;
-    o.tls = true;
-    o.certFile = cert;
-    o.keyFile = key;
-    ASSERT_TRUE(server.Start(o));
+    ASSERT_TRUE(testservers::StartTlsServer(server, certs.path(), testservers::Certificate::SelfSigned));
     fw::ScriptedDialogs::Scope dialogs; // answers Yes
     auto* b = fw::Window::New<SessionWin>();
     b->Show();

@@ -3,6 +3,7 @@
 // menu bar, an empty preferences store, passwords kept in memory, and event
 // pumping that waits for a condition.
 #include "app/MenuBar1.h"
+#include "common/EventLoop.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Window.h"
 #include "macos/CoreFoundation.h"
@@ -31,21 +32,8 @@ inline void EnsureApp() {
     FTPAccountItem::Register();
 }
 
-// Processes events until `done` holds or `ms` elapse; answers `done()`.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-inline void Settle(int ms = 100) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
+using testkit::Settle;
+using testkit::WaitFor;
 
 // The application object with its menu bar, for the lifetime of a test.
 class Shell {

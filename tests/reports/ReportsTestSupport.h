@@ -4,6 +4,7 @@
 // folder installed as the application's, with one web site, its keywords and
 // checks written the way rank checks store them, and fresh preferences.
 #include "app/MenuBar1.h"
+#include "common/TestWindows.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
 #include "filters/FilterDetails.h"
@@ -40,38 +41,21 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-class BundleEnvironment : public ::testing::Environment {
+// The source tree's bundle, and the filter record's class registered as the
+// application registers it.
+class BundleEnvironment : public testkit::SourceBundle {
 public:
     void SetUp() override {
-        const char* source = std::getenv("RANKVANE_SOURCE_DIR");
-        macos::SetMainBundleResourcesFolder(std::string(source ? source : ".") + "/resources");
+        SourceBundle::SetUp();
         FilterDetails::Register();
     }
 };
 
 inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
 
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Processes events (timers, fibers) until `done` holds or `ms` pass.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-inline void CloseAll() {
-    while (fw::Window::WindowCount() > 0)
-        fw::Window::WindowAt(0)->CloseNow();
-    Flush();
-}
+using testkit::CloseAll;
+using testkit::Flush;
+using testkit::WaitFor;
 
 // Output of a command line tool run on a file; "" when it fails to start.
 inline std::string Tool(const QString& program, const QStringList& args) {

@@ -118,4 +118,22 @@ inline bool MakeSelfSignedCertificate(const QString& folder, QString& certFile, 
     return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+enum class Certificate { FromTrustedAuthority, SelfSigned };
+
+// Starts `server` with TLS required on a throw-away certificate made in
+// `certFolder`: one signed by an authority this process then trusts, or a
+// self-signed one no authority vouches for.
+inline bool StartTlsServer(FtpTestServer& server, const QString& certFolder, Certificate kind) {
+    FtpServerOptions o;
+    o.tls = true;
+    if (kind == Certificate::SelfSigned) {
+        if (!MakeSelfSignedCertificate(certFolder, o.certFile, o.keyFile)) return false;
+    } else {
+        QString ca;
+        if (!MakeCaAndServerCertificate(certFolder, ca, o.certFile, o.keyFile)) return false;
+        TrustAuthority(ca);
+    }
+    return server.Start(o);
+}
+
 } // namespace testservers

@@ -32,7 +32,7 @@ public:
 int main(int argc, char** argv) {
     EnsureApp();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    BundleEnvironment().SetUp();
+    testkit::SourceBundle().SetUp();
     auto save = [&](fw::Window* w, const char* name) {
         for (int i = 0; i < 10; ++i)
             QApplication::processEvents();

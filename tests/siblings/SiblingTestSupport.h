@@ -6,6 +6,7 @@
 // installed as the application's, and recorders for what the windows hand to
 // the application and the main window.
 #include "../framework/gui/GuiTestSupport.h"
+#include "common/TestWindows.h"
 
 #include "app/MenuBar1.h"
 #include "controls/lists/MegaListbox.h"
@@ -35,8 +36,9 @@
 
 namespace siblingtest {
 
-using guitest::Flush;
-using guitest::WaitFor;
+using testkit::CloseAll;
+using testkit::Flush;
+using testkit::WaitFor;
 
 // The Qt application and the application object with its menu bar (the
 // document windows put themselves into its Window menu).
@@ -51,20 +53,7 @@ inline QApplication& EnsureApp() {
     return qapp;
 }
 
-class BundleEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        const char* source = std::getenv("RANKVANE_SOURCE_DIR");
-        macos::SetMainBundleResourcesFolder(std::string(source ? source : ".") + "/resources");
-    }
-};
-inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new BundleEnvironment);
-
-inline void CloseAll() {
-    while (fw::Window::WindowCount() > 0)
-        fw::Window::WindowAt(0)->CloseNow();
-    Flush();
-}
+inline ::testing::Environment* const kBundle = ::testing::AddGlobalTestEnvironment(new testkit::SourceBundle);
 
 // A JPEG picture of w x h as Base64 text (a two-colour pattern).
 inline std::string JpegBase64(int w, int h) {

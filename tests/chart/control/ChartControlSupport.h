@@ -8,6 +8,7 @@
 #include "chart/control/cRedarEda.h"
 #include "chart/control/cText.h"
 #include "chart/series/cCurve.h"
+#include "common/EventLoop.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Date.h"
 #include "framework/core/MessageDialog.h"
@@ -68,13 +69,7 @@ inline void FillRanks(chart::cRedarEda& c, int curves, int nodes) {
     }
 }
 
-inline bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+using testkit::WaitFor;
 
 // A window holding one chart filling it.
 class ChartWindow : public fw::Window {

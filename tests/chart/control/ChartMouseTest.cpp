@@ -351,7 +351,7 @@ TEST(ChartPaint, OwnerPaintsFirstAndFailuresAreReported) {
     };
     c.Redraw();
     ASSERT_TRUE(charttest::WaitFor([&] { return painted > 0; }));
-    charttest::WaitFor([&] { return c.Image().pixelColor(100, 100) != QColor(255, 0, 0); }, 500);
+    charttest::WaitFor([&] { return c.Image().pixelColor(100, 100) != QColor(255, 0, 0); });
     EXPECT_NE(c.Image().pixelColor(100, 100), QColor(255, 0, 0)); // covered by the chart
     c.Paint = [&](fw::Graphics&) {
         ++painted;

@@ -2,6 +2,7 @@
 // Shared by the list control tests: one offscreen application, a window with
 // one enhanced list, input helpers that deliver events as the desktop would,
 // a tick clock the test moves by hand, and pixel probes.
+#include "common/TestWindows.h"
 #include "controls/lists/MegaListbox.h"
 #include "framework/core/Clock.h"
 #include "framework/gui/DragItem.h"
@@ -32,12 +33,8 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testkit::CloseAll;
+using testkit::Flush;
 
 class ListWindow : public fw::Window {
 public:
@@ -54,12 +51,6 @@ public:
 inline ListWindow* OpenWindow() {
     EnsureApp();
     return fw::Window::New<ListWindow>();
-}
-
-inline void CloseAll() {
-    while (fw::Window::WindowCount() > 0)
-        fw::Window::WindowAt(0)->CloseNow();
-    Flush();
 }
 
 inline QWidget* Viewport(fw::Listbox* l) {

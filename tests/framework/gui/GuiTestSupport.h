@@ -1,10 +1,8 @@
 #pragma once
 // Shared by the GUI tests: one QApplication per test program (offscreen).
+#include "common/EventLoop.h"
+
 #include <QApplication>
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <functional>
 
 namespace guitest {
 
@@ -16,21 +14,7 @@ inline QApplication& EnsureApp() {
     return *app;
 }
 
-// Processes events until `done` holds or `ms` elapse; answers `done()`.
-inline bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
-// Runs deferred deletions (closed windows and controls).
-inline void Flush() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
+using testkit::Flush;
+using testkit::WaitFor;
 
 } // namespace guitest

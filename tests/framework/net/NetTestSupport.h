@@ -1,5 +1,6 @@
 #pragma once
 // Event-loop helpers for the socket tests.
+#include "common/EventLoop.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -18,23 +19,8 @@ inline void EnsureApp() {
     static QCoreApplication app(argc, argv);
 }
 
-// Runs the event loop until `done` holds; false when `ms` passed first (a
-// guard against a hanging test, not a speed check).
-inline bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
-
-// Runs the event loop for `ms` so that events that should not come get a chance to.
-inline void Settle(int ms = 150) {
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-}
+using testkit::Settle;
+using testkit::WaitFor;
 
 // A throw-away self-signed certificate for 127.0.0.1, made with openssl.
 inline bool MakeCertificate(const QString& folder, QString& cert, QString& key) {
