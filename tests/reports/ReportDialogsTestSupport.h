@@ -3,6 +3,7 @@
 // tests' application with the bundle's resources, and running steps while a
 // modal window's nested loop is up.
 #include "../framework/gui/GuiTestSupport.h"
+#include "common/FileDialogs.h"
 #include "macos/CoreFoundation.h"
 
 #include "framework/gui/Listbox.h"
@@ -86,8 +87,7 @@ template <class D> void AnswerNextDialog(std::function<void(D*)> answer) {
 inline void AnswerFileDialog(const std::string& path) {
     AnswerNextDialog<QFileDialog>([path](QFileDialog* d) {
         if (path.empty()) return d->reject();
-        d->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(d)->accept();
+        testkit::ChooseInFileDialog(d, QString::fromStdString(path));
     });
 }
 

@@ -2,6 +2,7 @@
 // without checks, the live-preview cycle with real timers and render threads,
 // sections added, removed and edited, export and publish.
 #include "../ReportsTestSupport.h"
+#include "common/FileDialogs.h"
 
 #include "reports/dialogs/WNDReportEditor.h"
 #include "reports/dialogs/WNDReportOptions.h"
@@ -349,8 +350,7 @@ void AnswerSaveDialog(const QString& path) {
                 if (path.isEmpty()) {
                     d->reject();
                 } else {
-                    d->selectFile(path);
-                    QMetaObject::invokeMethod(d, "accept");
+                    testkit::ChooseInFileDialog(d, path);
                 }
                 return;
             }
