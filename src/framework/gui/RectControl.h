@@ -152,7 +152,9 @@ private:
     void Detach();
 
     QPointer<QWidget> m_widget;
-    EventFilter* m_filter = nullptr;
+    // Owned by the widget, which may go first (a sheet inside a window that
+    // was deleted before the sheet's object).
+    QPointer<EventFilter> m_filter;
     // Whether GotFocus was raised without a LostFocus since. A window losing or
     // regaining activation keeps its focused control: no events then, but the
     // first focus a control gets, whatever the reason, raises GotFocus.

@@ -196,3 +196,18 @@ TEST_F(WindowTest, ShowModalReturnsWhenHidden) {
     EXPECT_TRUE(sheet->IsClosed());
     EXPECT_EQ(sheet->Widget()->windowModality(), Qt::WindowModal);
 }
+
+// A sheet's widgets live inside its parent's: when both close in one pass,
+// the parent's object (and with it those widgets) may be deleted before the
+// sheet's object, which then deletes its controls without touching them.
+TEST_F(WindowTest, SheetDeletedAfterItsParentWindow) {
+    auto* parent = Window::New<LoggingWindow>();
+    parent->Show();
+    auto* sheet = Window::New<LoggingWindow>();
+    sheet->ShowWithin(parent);
+    guitest::Flush();
+    parent->CloseNow();
+    sheet->CloseNow();
+    guitest::Flush();
+    EXPECT_EQ(Window::WindowCount(), 0);
+}
