@@ -780,7 +780,7 @@ void FTPSocket::Finish(fw::Integer op) {
     Alive([&] { Event_OperationCompleted(op); });
 }
 
-void FTPSocket::FailTransfer(const FTPResponse& r) {
+void FTPSocket::FailTransfer(FTPResponse r) {
     // A transfer command still owed its final reply is drained before the next command.
     const bool drain = m_transfer && m_transfer->commandSent && !m_transfer->finalSeen && m_awaitingReply;
     ReleaseData();

@@ -125,7 +125,8 @@ private:
     void FailLogin(const FTPResponse& r);
     void FailProtocol(const FTPResponse& r);
     void FailTCP(fw::Integer code);
-    void FailTransfer(const FTPResponse& r);
+    // By value: the reply may live in the transfer this releases.
+    void FailTransfer(FTPResponse r);
     void Finish(fw::Integer op);
     void StartTransfer();
     void ChangeDirectoryThenPasv();
