@@ -1,27 +1,18 @@
 // Dotted lines: pattern runs, the pixels laid along a segment, and work that
 // follows the visible part of a segment.
 #include "chart/geometry/DotLine.h"
+#include "ChartFixture.h"
 
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/GraphicsRecorder.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include <set>
 #include <sstream>
 #include <utility>
 
 namespace {
-
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "dotline_test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // The pixels covered by the recorded one-pixel lines (horizontal, vertical
 // or single points are all the tests draw).
@@ -54,7 +45,7 @@ TEST(DotLine, PatternRuns) {
 }
 
 TEST(DotLine, PixelsAlongTheSegment) {
-    App();
+    charttest::EnsureApp();
     struct Case {
         int x1, y1, x2, y2;
         const char* pattern;
@@ -79,7 +70,7 @@ TEST(DotLine, PixelsAlongTheSegment) {
 }
 
 TEST(DotLine, FarEndsCostOnlyTheVisiblePixels) {
-    App();
+    charttest::EnsureApp();
     // A horizontal line across the surface whose ends lie a billion pixels out:
     // the same pixels on the surface as a short line with the same phase.
     fw::GraphicsRecorder far(50, 20);

@@ -201,16 +201,15 @@ TEST(GroupedList, DrawsHeadersAndItems) {
     l->CellCheck(1, 0, true);
     fw::GraphicsRecorder rec(200, 22);
     struct Probe : cLSTLibraryList {
-        using cLSTLibraryList::Event_CellTextPaint;
+        static auto CellTextPaint() { return &Probe::Event_CellTextPaint; } // a member of cLSTLibraryList
     };
-    auto* probe = static_cast<Probe*>(l);
-    EXPECT_TRUE(probe->Event_CellTextPaint(rec, 0, 0, 0, 0));
+    EXPECT_TRUE((l->*Probe::CellTextPaint())(rec, 0, 0, 0, 0));
     ASSERT_EQ(rec.Calls().size(), 2u);
     EXPECT_NE(rec.Calls()[0].str().find("\"SITE\""), std::string::npos);
     EXPECT_NE(rec.Calls()[0].str().find("color=FFFFFF"), std::string::npos);
     EXPECT_NE(rec.Calls()[1].str().find("color=634351"), std::string::npos);
     rec.Clear();
-    EXPECT_TRUE(probe->Event_CellTextPaint(rec, 1, 0, 0, 0));
+    EXPECT_TRUE((l->*Probe::CellTextPaint())(rec, 1, 0, 0, 0));
     // Its check box, then the text once, past the box, as plain text.
     ASSERT_GE(rec.Calls().size(), 3u);
     EXPECT_NE(rec.Calls().back().str().find("\"keyword <b>not bold</b>\""), std::string::npos);
@@ -218,7 +217,7 @@ TEST(GroupedList, DrawsHeadersAndItems) {
     // A column too narrow for the text draws no text.
     l->ColumnWidths("15");
     rec.Clear();
-    probe->Event_CellTextPaint(rec, 0, 0, 0, 0);
+    (l->*Probe::CellTextPaint())(rec, 0, 0, 0, 0);
     EXPECT_TRUE(rec.Calls().empty()) << (rec.Calls().empty() ? "" : rec.Calls()[0].str());
     w->Close();
     graphstest::Flush();

@@ -303,9 +303,9 @@ TEST(SEStatsGraphBadge, DrawnAsARoundedPictureAtTheTitle) {
     // The badge alone, drawn into a recorder.
     fw::GraphicsRecorder direct(600, 400);
     struct Probe : SEStatsGraph {
-        using SEStatsGraph::Event_DrawTitle;
+        static auto DrawTitle() { return &Probe::Event_DrawTitle; } // a member of SEStatsGraph
     };
-    EXPECT_TRUE(static_cast<Probe*>(g.get())->Event_DrawTitle(&direct, g->title->Text));
+    EXPECT_TRUE((g.get()->*Probe::DrawTitle())(&direct, g->title->Text));
     const std::string call = "DrawPicture " + std::to_string(g->title->Left) + "," +
                              std::to_string(g->title->Top) + "," + std::to_string(expected) + ",20";
     ASSERT_EQ(direct.Calls().size(), 1u);
@@ -316,13 +316,13 @@ TEST(SEStatsGraphBadge, DrawnAsARoundedPictureAtTheTitle) {
 
     // An empty title: a 60 x 20 badge; thousands of characters: still drawn.
     direct.Clear();
-    static_cast<Probe*>(g.get())->Event_DrawTitle(&direct, "");
+    (g.get()->*Probe::DrawTitle())(&direct, "");
     ASSERT_EQ(direct.Calls().size(), 1u);
     EXPECT_NE(direct.Calls()[0].str().find(",60,20"), std::string::npos);
     direct.Clear();
     const std::string longTitle(5000, 'W');
     g->TitleChange(longTitle);
-    static_cast<Probe*>(g.get())->Event_DrawTitle(&direct, g->title->Text);
+    (g.get()->*Probe::DrawTitle())(&direct, g->title->Text);
     ASSERT_EQ(direct.Calls().size(), 1u);
 }
 

@@ -251,7 +251,8 @@ TEST(CFData, PropertyListsReadIntoWrappers) {
               86400);
     EXPECT_EQ(static_cast<fw::String>(dynamic_cast<CFData&>(*dict->Value(&blob))).str(),
               std::string("\x00\x01\x02\xFF", 4));
-    auto& list = dynamic_cast<CFArray&>(*dict->Value(&engines));
+    const auto enginesValue = dict->Value(&engines); // the wrapper lives as long as this reference
+    auto& list = dynamic_cast<CFArray&>(*enginesValue);
     ASSERT_EQ(list.Count(), 3);
     EXPECT_EQ(dynamic_cast<CFString&>(*list.Value(1)).Value().str(), "two");
     EXPECT_EQ(Count(root->Handle()), 1) << "the caller owns the root's one retain";

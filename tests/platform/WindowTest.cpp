@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using fw::Integer;
 
 namespace {
@@ -126,17 +128,18 @@ TEST_F(WindowHelpers, FreshWindowReadsNeutralFlagsWhateverItsState) {
 
 TEST_F(WindowHelpers, AttributeFlagsSwitchTheirBits) {
     const struct {
-        void (OSXWindow::*set)(fw::Boolean);
+        std::function<void(fw::Boolean)> set;
         fw::UInt32 bit;
         bool inverted;
-    } rows[] = {{&OSXWindow::HideTitleBar, macos::kWindowNoTitleBarAttribute, false},
-                {&OSXWindow::IsMetalWindow, macos::kWindowMetalAttribute, false},
-                {&OSXWindow::IsUnified, macos::kWindowUnifiedTitleAndToolbarAttribute, false},
-                {&OSXWindow::HasShadow, macos::kWindowNoShadowAttribute, true},
-                {&OSXWindow::IncludeInWindowMenu, macos::kWindowInWindowMenuAttribute, false}};
+    } rows[] = {
+        {[&](fw::Boolean v) { w->HideTitleBar(v); }, macos::kWindowNoTitleBarAttribute, false},
+        {[&](fw::Boolean v) { w->IsMetalWindow(v); }, macos::kWindowMetalAttribute, false},
+        {[&](fw::Boolean v) { w->IsUnified(v); }, macos::kWindowUnifiedTitleAndToolbarAttribute, false},
+        {[&](fw::Boolean v) { w->HasShadow(v); }, macos::kWindowNoShadowAttribute, true},
+        {[&](fw::Boolean v) { w->IncludeInWindowMenu(v); }, macos::kWindowInWindowMenuAttribute, false}};
     for (const auto& r : rows) {
         for (bool v : {true, false}) {
-            (w->*r.set)(v);
+            r.set(v);
             EXPECT_EQ(w->LastErrorCode, 0);
             EXPECT_EQ((macos::GetWindowAttributes(w) & r.bit) != 0, v != r.inverted);
         }

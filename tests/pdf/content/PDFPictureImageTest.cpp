@@ -34,6 +34,13 @@ struct Page {
     fw::Ref<PDFResourcesDictionary> resources = fw::New<PDFResourcesDictionary>();
     fw::Ref<PDFGraphicsState> state = fw::New<PDFGraphicsState>();
 
+    // Breaks the image and image-object cycles as the document writer does
+    // after a write.
+    ~Page() {
+        for (fw::Integer i = 0; i < objects.Count(); ++i)
+            if (objects(i)) objects(i)->_ClearReferences();
+    }
+
     void Collect(PDFPageContentObject& o) { o._AddObjects(objects, resources, false); }
     fw::String Code(PDFPageContentObject& o, fw::Double pageHeight) {
         return o._GetPDFCode(resources->XObjects, pageHeight, state);
