@@ -6,6 +6,7 @@
 #include "filters/WNDFilterWindow_popCriteria.h"
 #include "filters/WNDFilterWindow_popType.h"
 #include "filters/WNDFilterWindow_txtContent.h"
+#include "framework/gui/Place.h"
 
 #include "controls/EnhancedPopup.h"
 #include "controls/FocusField.h"
@@ -192,10 +193,7 @@ fw::String WNDFilterWindow::kNewFilterName() {
 
 namespace {
 
-template <class T> T* Place(T* c, fw::Integer left, fw::Integer top, fw::Integer width, fw::Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 fw::StaticText* Label(fw::Window* w, const fw::String& text, fw::Integer l, fw::Integer t, fw::Integer wd,
                       fw::Integer h) {

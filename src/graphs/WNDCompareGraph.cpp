@@ -12,6 +12,7 @@
 #include "framework/core/RuntimeException.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/MenuItem.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RoundRectangle.h"
 #include "framework/gui/StaticText.h"
@@ -59,10 +60,7 @@ String Text(const char* name, const char* english) {
 constexpr Integer kNothingStored = -10000;
 constexpr Integer kMostKeywordsDrawn = 9;
 
-template <class T> T* Place(T* c, Integer left, Integer top, Integer width, Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 fw::StaticText* Label(fw::Window* w, const String& text, Integer l, Integer t, Integer wd, Integer h) {
     auto* s = Place(new fw::StaticText(w), l, t, wd, h);

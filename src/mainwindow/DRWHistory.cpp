@@ -8,6 +8,7 @@
 #include "framework/core/Date.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PagePanel.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/StaticText.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/buttons/FWPushbutton.h"
@@ -34,10 +35,7 @@ fw::Int64 SelectedSiteID() {
     return main ? main->SelectedWebSiteID() : -1;
 }
 
-template <class T> T* Place(T* c, fw::Integer left, fw::Integer top, fw::Integer width, fw::Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 // The panel lists draw their dark rows over the gradient selection; without
 // it the list's white background would cover them.

@@ -6,6 +6,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/files/TextInputStream.h"
 #include "framework/gui/ImplicitInstance.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/StaticText.h"
 #include "framework/threads/Thread.h"
 #include "mainwindow/MainWindowServices.h"
@@ -26,10 +27,7 @@ fw::ImplicitInstance<WNDImportKeywords>& TheInstance() {
     return instance;
 }
 
-template <class T> T* Place(T* c, fw::Integer left, fw::Integer top, fw::Integer width, fw::Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 // The file's text as UTF-8; bytes that are not UTF-8 are read as Windows-1252.
 fw::String AsUTF8(const fw::String& bytes) {

@@ -7,6 +7,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/GroupBox.h"
 #include "framework/gui/ImplicitInstance.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
@@ -23,10 +24,7 @@ fw::ImplicitInstance<WNDOptimizeDatabase>& TheInstance() {
     return instance;
 }
 
-template <class T> T* Place(T* c, fw::Integer left, fw::Integer top, fw::Integer width, fw::Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 fw::StaticText* Label(fw::Window* w, const fw::String& text, fw::Integer l, fw::Integer t, fw::Integer wd,
                       fw::Integer h) {

@@ -10,6 +10,7 @@
 #include "framework/gui/Graphics.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/ListColumn.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "framework/threads/Thread.h"
@@ -28,10 +29,7 @@ fw::ImplicitInstance<WNDLexmint>& TheInstance() {
     return instance;
 }
 
-template <class T> T* Place(T* c, Integer left, Integer top, Integer width, Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/PagePanel.h"
 #include "framework/gui/Picture.h"
+#include "framework/gui/Place.h"
 #include "framework/gui/StaticText.h"
 #include "framework/threads/Thread.h"
 #include "preferences/GraphColors.h"
@@ -31,10 +32,7 @@ fw::ImplicitInstance<WNDSitelore>& TheInstance() {
     return instance;
 }
 
-template <class T> T* Place(T* c, Integer left, Integer top, Integer width, Integer height) {
-    c->SetBounds(left, top, width, height);
-    return c;
-}
+using fw::Place;
 
 constexpr Integer kNoFrame = -10000;
 

@@ -47,7 +47,7 @@ TEST(FTPSocketTls, SecureLoginUploadDownloadAndList) {
 
     QByteArray bytes(700 * 1024, Qt::Uninitialized);
     for (int i = 0; i < bytes.size(); ++i)
-        bytes[i] = static_cast<char>((i * 7919) >> 3);
+        bytes[i] = static_cast<char>((static_cast<unsigned>(i) * 7919u) >> 3);
     const QString up = QDir(local.path()).filePath("report.pdf");
     {
         QFile f(up);
