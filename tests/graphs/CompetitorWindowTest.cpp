@@ -273,6 +273,30 @@ TEST_F(CompetitorWindow, LegendToggleFollowsTheWindow) {
     EXPECT_FALSE(ViewShowLegend()->Checked());
 }
 
+// Coming to the front: an open legend lists this window's curves again; with
+// the legend closed nothing opens.
+TEST_F(CompetitorWindow, ActivationRefillsAnOpenLegendOnly) {
+    struct Probe : WNDCompareGraph {
+        static auto Activate() { return &Probe::Event_Activate; } // a member of WNDCompareGraph
+    };
+    WNDCompareGraph* w = Open(mine);
+    TickRow(w->LSTKeywords, 1);
+    ASSERT_TRUE(WaitForRender(1));
+
+    (w->*Probe::Activate())();
+    graphstest::Flush();
+    EXPECT_EQ(WNDLegend::Peek(), nullptr);
+    EXPECT_FALSE(MGlobals::LegendWindowVisible);
+
+    ASSERT_TRUE(w->MenuHandlers().Invoke("ViewShowLegend"));
+    ASSERT_NE(WNDLegend::Peek(), nullptr);
+    WNDLegend::Peek()->LSTCurves->DeleteAllRows(); // as another window's curves would leave it
+    (w->*Probe::Activate())();
+    EXPECT_EQ(WNDLegend::Peek()->LSTCurves->ListCount(), 1);
+    ASSERT_TRUE(w->MenuHandlers().Invoke("ViewShowLegend"));
+    graphstest::Flush();
+}
+
 TEST_F(CompetitorWindow, FrameIsKeptAcrossClosing) {
     WNDCompareGraph* w = Open(mine);
     w->Width(1000);
