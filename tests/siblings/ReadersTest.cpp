@@ -24,10 +24,13 @@ std::vector<std::string> Column(fw::Ref<fw::RecordSet> rs, const char* name) {
     return out;
 }
 
-class SiteloreReaderTest : public ::testing::Test {
+// A sibling product's reader on a fresh copy of its file; the file must come
+// out of every test unchanged and no message may have been shown.
+template <class DB> class SiblingReaderTest : public ::testing::Test {
 protected:
+    virtual std::string MakeFile() = 0;
     void SetUp() override {
-        path = home.MakeSitelore();
+        path = MakeFile();
         before = FileSnapshot::Of(path);
         db->NewDB(fw::FolderItem(fw::String(path)));
         ASSERT_EQ(db->LastErrorCode, 0);
@@ -35,13 +38,17 @@ protected:
     void TearDown() override {
         db.reset();
         EXPECT_TRUE(dialogs->shown.empty());
-        EXPECT_TRUE(FileSnapshot::Of(path) == before) << "the domain product's file was changed";
+        EXPECT_TRUE(FileSnapshot::Of(path) == before) << "the sibling product's file was changed";
     }
     DataHome home;
     fw::ScriptedDialogs::Scope dialogs;
     std::string path;
     FileSnapshot before;
-    std::shared_ptr<SiteloreDB> db = std::make_shared<SiteloreDB>();
+    std::shared_ptr<DB> db = std::make_shared<DB>();
+};
+
+class SiteloreReaderTest : public SiblingReaderTest<SiteloreDB> {
+    std::string MakeFile() override { return home.MakeSitelore(); }
 };
 
 TEST_F(SiteloreReaderTest, GroupsComeInSortOrderAndAreAppended) {
@@ -168,24 +175,8 @@ TEST(SiteloreReaderFailures, MissingColumnsReadAsEmpty) {
     EXPECT_TRUE(dialogs->shown.empty());
 }
 
-class LexmintReaderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        path = home.MakeLexmint();
-        before = FileSnapshot::Of(path);
-        db->NewDB(fw::FolderItem(fw::String(path)));
-        ASSERT_EQ(db->LastErrorCode, 0);
-    }
-    void TearDown() override {
-        db.reset();
-        EXPECT_TRUE(dialogs->shown.empty());
-        EXPECT_TRUE(FileSnapshot::Of(path) == before) << "the keyword product's file was changed";
-    }
-    DataHome home;
-    fw::ScriptedDialogs::Scope dialogs;
-    std::string path;
-    FileSnapshot before;
-    std::shared_ptr<LexmintDB> db = std::make_shared<LexmintDB>();
+class LexmintReaderTest : public SiblingReaderTest<LexmintDB> {
+    std::string MakeFile() override { return home.MakeLexmint(); }
 };
 
 TEST_F(LexmintReaderTest, AddressesCountsAndExportedKeywords) {
