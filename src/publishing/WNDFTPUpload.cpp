@@ -2,6 +2,7 @@
 
 #include "CertificateTrust.h"
 #include "FTPAccounts.h"
+#include "PasswordStore.h"
 #include "SessionWin.h"
 
 #include "controls/AddRemoveButtons.h"
@@ -261,6 +262,8 @@ void WNDFTPUpload::Event_Open() {
     // A working copy: the stored list changes only when the sheet closes.
     const FTPAccounts copy(stored->AsXMLElement());
     for (Integer i = 0; i < copy.Count(); ++i) {
+        if (const auto a = copy.Item(i); a && !a->password.empty())
+            m_passwordKeys.emplace(a->server.str(), a->login.str());
         LSTAccounts->AddRow(copy.Item(i) ? copy.Item(i)->Name : String());
         LSTAccounts->RowTag(LSTAccounts->LastIndex(), fw::Variant(copy.Item(i)));
         fw::Thread::YieldToNext();
@@ -275,12 +278,21 @@ fw::Boolean WNDFTPUpload::Event_CancelClose(fw::Boolean appQuitting) {
 
 void WNDFTPUpload::Event_Close() {
     std::vector<fw::Ref<FTPAccountItem>> items;
+    std::set<std::pair<std::string, std::string>> kept;
     for (Integer row = 0; row < LSTAccounts->ListCount(); ++row) {
-        if (fw::Ref<FTPAccountItem> account = AccountOf(LSTAccounts, row)) items.push_back(account);
+        if (fw::Ref<FTPAccountItem> account = AccountOf(LSTAccounts, row)) {
+            if (!account->password.empty()) kept.emplace(account->server.str(), account->login.str());
+            items.push_back(account);
+        }
         fw::Thread::YieldToNext();
     }
     Preferences::SetObjectValue("FTP_Accounts", fw::New<FTPAccounts>(std::move(items)));
-    Preferences::Save();
+    // A password whose account was removed, moved to another server or login,
+    // or cleared is dropped once the list without it has been saved.
+    if (Preferences::Save()) {
+        for (const auto& [server, login] : m_passwordKeys)
+            if (!kept.count({server, login})) PasswordStore::Remove(fw::String(server), fw::String(login));
+    }
     SmoothWindow::Event_Close();
 }
 

@@ -11,6 +11,9 @@
 #include "ftpkit/FTPSocket.h"
 
 #include <memory>
+#include <set>
+#include <string>
+#include <utility>
 
 class AddRemoveButtons;
 class MegaListbox;
@@ -118,4 +121,7 @@ private:
 
     double m_barValue = 0;
     fw::Integer m_beeps = 0;
+    // (server, login) of every password the sheet opened with: the ones no
+    // account keeps at closing leave the secret store.
+    std::set<std::pair<std::string, std::string>> m_passwordKeys;
 };

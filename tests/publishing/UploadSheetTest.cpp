@@ -18,6 +18,7 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/StaticText.h"
 #include "framework/gui/TextField.h"
+#include "publishing/PasswordStore.h"
 
 #include <QLocale>
 #include <QTemporaryFile>
@@ -170,12 +171,39 @@ TEST_F(UploadSheetTest, FieldEditsReachTheSelectedAccountAndAreStoredOnClose) {
     EXPECT_EQ(stored->Item(0)->login.str(), "carol");
     EXPECT_TRUE(stored->Item(1)->secure);
     EXPECT_EQ(stored->Item(1)->directory.str(), "");
+    // The password moved with the login; the old entry is gone.
+    EXPECT_EQ(PasswordStore::Lookup("one.example", "carol").str(), "pw1");
+    EXPECT_EQ(PasswordStore::Lookup("one.example", "ann").str(), "");
+    EXPECT_EQ(PasswordStore::Lookup("two.example", "bob").str(), "pw2");
 
     // The next sheet starts afresh from the stored list.
     WNDFTPUpload* again = WNDFTPUpload::Instance();
     EXPECT_NE(again, nullptr);
     EXPECT_EQ(again->LSTAccounts->ListCount(), 2);
     EXPECT_EQ(again->txtfileName->Text().str(), "report.pdf");
+}
+
+TEST_F(UploadSheetTest, PasswordsOfRemovedOrClearedAccountsLeaveTheStore) {
+    StoreAccounts({Account("Kept", "kept.example", "ann", "pw1", "", false),
+                   Account("Gone", "gone.example", "bob", "pw2", "", false),
+                   Account("Cleared", "cleared.example", "cy", "pw3", "", false)});
+    WNDFTPUpload* w = WNDFTPUpload::Instance();
+    w->Show();
+    MegaListbox& list = *w->LSTAccounts;
+    list.ListIndex(1);
+    w->AddRemoveButtons1->PushRemove();
+    list.ListIndex(1);
+    ASSERT_EQ(w->TXTName->Text().str(), "cy");
+    w->TXTPass->SetFocus();
+    Settle();
+    w->TXTPass->Text("");
+    w->ClearFocus();
+    Settle();
+    w->PushButton2->Push();
+    Settle();
+    EXPECT_EQ(PasswordStore::Lookup("kept.example", "ann").str(), "pw1");
+    EXPECT_EQ(PasswordStore::Lookup("gone.example", "bob").str(), "");
+    EXPECT_EQ(PasswordStore::Lookup("cleared.example", "cy").str(), "");
 }
 
 TEST_F(UploadSheetTest, UploadOfAMissingFileOnlyBeeps) {
