@@ -3,8 +3,8 @@
 // checks: about 4.4 million rows, made by bench_rankdb's generator). Timed, for one engine over all dates and
 // no rank limit: emptying the chart, renderGraph and DrawGraph of a 1,200 x 800 chart, (a) with an empty
 // keyword clause (every keyword: 146,000 matching rows), (b) with a clause of 20 keywords. Ceiling: 200 ms
-// each. Beside it: the raw sqlite3 prepare-and-step loop over the same statement, and the split between
-// query, curves, layout and drawing.
+// each. Beside it: the raw sqlite3 prepare-and-step loop over the same statement (every row, and only
+// the rows the chart reads), and the split between query, curves, layout and drawing.
 #include "LargeRankFile.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
@@ -77,26 +77,52 @@ void BM_Chart(benchmark::State& state, int keywords) {
     state.counters["curves"] = curves;
 }
 
-// The statement alone through the framework (rows loaded into a record set).
+// The statement alone through the framework, as the chart reads it: forward
+// only, the five columns, up to the row that would start a 30th curve.
 void BM_Query(benchmark::State& state, int keywords) {
     const fw::String sql = SEStatsGraph::HistoryQuery(1, Clause(keywords), "", kToDate, 1, -1);
     double total = 0;
     int rows = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        auto rs = DBGlobals::MyDB->LinksDb->SQLSelect(sql);
+        auto rs = DBGlobals::MyDB->LinksDb->SQLSelectForward(sql);
+        rows = 0;
+        long long sum = 0;
+        if (rs) {
+            const fw::Integer url = rs->FieldIndex("foundurl"), keyword = rs->FieldIndex("keywordId"),
+                              word = rs->FieldIndex("keyword"), rank = rs->FieldIndex("rank"),
+                              date = rs->FieldIndex("dateChecked");
+            fw::Int64 lastKeyword = 0;
+            fw::String lastURL;
+            int groups = 0;
+            for (; !rs->EOF_(); rs->MoveNext(), ++rows) {
+                const fw::String u = rs->IdxField(url).StringValue();
+                const fw::Int64 k = rs->IdxField(keyword).Int64Value();
+                if (k != lastKeyword || u != lastURL) {
+                    if (++groups >= 30) break;
+                    lastKeyword = k;
+                    lastURL = u;
+                    sum += rs->IdxField(word).StringValue().size();
+                }
+                sum += rs->IdxField(rank).IntegerValue();
+                sum += rs->IdxField(date).DateValue() ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
         total += Ms(Clock::now() - t0);
-        rows = rs ? rs->RecordCount() : -1;
     }
     gMs[std::string(keywords ? "20 keywords" : "every keyword") + " query"] = total / state.iterations();
     state.counters["rows"] = rows;
 }
 
-// The raw loop: prepare, step every row reading the five columns the chart uses.
-void BM_RawLoop(benchmark::State& state, int keywords) {
+// The raw loop: prepare, step the rows reading the five columns the chart
+// uses; every row of the statement, or (`chartRows`) only up to the row
+// that would start a 30th keyword-and-page group, where the chart stops.
+void BM_RawLoop(benchmark::State& state, int keywords, bool chartRows) {
     const std::string sql = SEStatsGraph::HistoryQuery(1, Clause(keywords), "", kToDate, 1, -1).str();
     sqlite3* raw = DBGlobals::MyDB->LinksDb->Handle();
     double total = 0;
+    int rows = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         sqlite3_stmt* st = nullptr;
@@ -111,7 +137,21 @@ void BM_RawLoop(benchmark::State& state, int keywords) {
             if (n == "dateChecked" && date < 0) date = c;
         }
         long long sum = 0;
+        long long lastKeyword = 0;
+        std::string lastURL;
+        int groups = 0;
+        rows = 0;
         while (sqlite3_step(st) == SQLITE_ROW) {
+            if (chartRows) {
+                const long long k = sqlite3_column_int64(st, keyword);
+                const char* u = reinterpret_cast<const char*>(sqlite3_column_text(st, url));
+                if (k != lastKeyword || lastURL != (u ? u : "")) {
+                    if (++groups >= 30) break;
+                    lastKeyword = k;
+                    lastURL = u ? u : "";
+                }
+            }
+            ++rows;
             sum += sqlite3_column_int64(st, keyword) + sqlite3_column_int(st, rank);
             sum += sqlite3_column_bytes(st, url) + sqlite3_column_bytes(st, word) +
                    sqlite3_column_bytes(st, date);
@@ -122,7 +162,9 @@ void BM_RawLoop(benchmark::State& state, int keywords) {
         benchmark::DoNotOptimize(sum);
         total += Ms(Clock::now() - t0);
     }
-    gMs[std::string(keywords ? "20 keywords" : "every keyword") + " raw"] = total / state.iterations();
+    gMs[std::string(keywords ? "20 keywords" : "every keyword") + (chartRows ? " raw chart rows" : " raw")] =
+        total / state.iterations();
+    state.counters["rows"] = rows;
 }
 
 // Layout alone (what renderGraph ends with).
@@ -148,7 +190,11 @@ void Register() {
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
         benchmark::RegisterBenchmark(("raw sqlite3" + tag).c_str(),
-                                     [k](benchmark::State& s) { BM_RawLoop(s, k); })
+                                     [k](benchmark::State& s) { BM_RawLoop(s, k, false); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5);
+        benchmark::RegisterBenchmark(("raw sqlite3, chart's rows" + tag).c_str(),
+                                     [k](benchmark::State& s) { BM_RawLoop(s, k, true); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(5);
         benchmark::RegisterBenchmark(("layout" + tag).c_str(), [k](benchmark::State& s) { BM_Layout(s, k); })
@@ -201,15 +247,15 @@ int main(int argc, char** argv) {
     gTarget = fw::Picture::New(1200, 800, 32);
     Register();
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\n%-14s %8s %8s %8s %8s %8s %8s %10s\n", "clause", "total", "raw", "query", "curves",
-                "layout", "drawing", "raw ratio");
+    std::printf("\n%-14s %8s %8s %8s %8s %8s %8s %8s %10s\n", "clause", "total", "raw", "raw 29", "query",
+                "curves", "layout", "drawing", "raw ratio");
     for (const char* name : {"every keyword", "20 keywords"}) {
         const std::string n = name;
         const double render = gMs[n] - gMs[n + " clear"] - gMs[n + " draw"];
         const double curves = render - gMs[n + " query"] - gMs[n + " layout"];
-        std::printf("%-14s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %10.1f\n", name, gMs[n], gMs[n + " raw"],
-                    gMs[n + " query"], curves, gMs[n + " layout"], gMs[n + " draw"],
-                    gMs[n] / gMs[n + " raw"]);
+        std::printf("%-14s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %10.1f\n", name, gMs[n], gMs[n + " raw"],
+                    gMs[n + " raw chart rows"], gMs[n + " query"], curves, gMs[n + " layout"],
+                    gMs[n + " draw"], gMs[n] / gMs[n + " raw"]);
     }
     gChart.reset();
     DBGlobals::MyDB.reset();

@@ -9,7 +9,7 @@
 #include "database/DBGlobals.h"
 #include "framework/core/Numbers.h"
 #include "framework/core/Random.h"
-#include "framework/db/RecordSet.h"
+#include "framework/db/ForwardRecordSet.h"
 #include "framework/db/SQLiteDatabase.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/Picture.h"
@@ -166,17 +166,21 @@ String SEStatsGraph::CompetitorQuery(Int64 engineId, const String& keywordClause
 }
 
 void SEStatsGraph::EnsureQueryIndex(fw::SQLiteDatabase& db) {
-    // The history statement selects one site's found rows on one engine up
-    // to a date; this index finds exactly those rows (the database's own
-    // indexes lead the planner through every row of the site), and its
-    // keyword column lets a keyword clause skip rows without reading them. The
-    // competitor statement, with no site, reads through the keyword index the
-    // database keeps. Made once per connection, never inside another
-    // writer's transaction.
+    // The history statement selects one site's found rows on one engine and
+    // orders them by keyword and page. This index holds exactly the found
+    // rows, in that order, with every column of `checks`: the statement reads
+    // it alone, without sorting, so a reader that stops after its last curve
+    // reads no more (a keyword clause becomes a look-up per keyword). Without
+    // statistics the planner takes an index in this order only when it covers
+    // the statement; the database's own date indexes otherwise win and sort
+    // every row first. The competitor statement, with no site, reads through
+    // the keyword index the database keeps. Made once per connection, never
+    // inside another writer's transaction.
     static sqlite3* indexed = nullptr;
     if (db.Handle() == indexed || db.ReadOnly() || db.InTransaction()) return;
-    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_engine_site_found_date ON checks "
-                  "(seId, urlId, found, dateChecked, keywordId)");
+    db.SQLExecute("CREATE INDEX IF NOT EXISTS checks_found_engine_site_keyword ON checks "
+                  "(seId, urlId, found, keywordId, foundurl, dateChecked, rank, title, lastRank, change) "
+                  "WHERE found=1");
     if (db.Error()) {
         db.Rollback();
         return;
@@ -185,12 +189,12 @@ void SEStatsGraph::EnsureQueryIndex(fw::SQLiteDatabase& db) {
     indexed = db.Handle();
 }
 
-fw::Ref<fw::RecordSet> SEStatsGraph::Select(const String& sql) {
+fw::Ref<fw::ForwardRecordSet> SEStatsGraph::Select(const String& sql) {
     // The connection itself: a failed query here shows nothing.
     std::shared_ptr<RankDB> db = DBGlobals::MyDB;
     if (!db || !db->LinksDb || !db->LinksDb->IsConnected()) return nullptr;
     EnsureQueryIndex(*db->LinksDb);
-    return db->LinksDb->SQLSelect(sql);
+    return db->LinksDb->SQLSelectForward(sql);
 }
 
 void SEStatsGraph::renderGraph(Int64 siteId, const String& keywordClause, const String& fromDate,
@@ -232,7 +236,15 @@ Integer SEStatsGraph::RankTicks(Integer a) {
     return a / 100;
 }
 
-void SEStatsGraph::DoGraphUpdateFromRecordSet(const fw::Ref<fw::RecordSet>& rs, Integer rankLimit) {
+void SEStatsGraph::DropCurvesAfter(Integer kept) {
+    for (Integer i = NumberOfCurves(); i > kept; --i)
+        if (Curve(i)) Curve(i)->ClearAllNodes();
+    Curve.Redim(kept);
+    for (Integer i = CurveDrawOrder.Ubound(); i >= 1; --i)
+        if (CurveDrawOrder(i) > kept) CurveDrawOrder.Remove(i);
+}
+
+void SEStatsGraph::DoGraphUpdateFromRecordSet(const fw::Ref<fw::ForwardRecordSet>& rs, Integer rankLimit) {
     if (!rs) return;
     const Boolean oneResult = Preferences::BooleanValue("One_Result", true);
     fw::Ref<chart::cCurve> current;
@@ -240,16 +252,32 @@ void SEStatsGraph::DoGraphUpdateFromRecordSet(const fw::Ref<fw::RecordSet>& rs, 
     String currentURL;
     Integer highestRank = 0;
     Integer curveCount = 0;
+    // What a failed read puts back: the curves, and the axis bounds that each
+    // new curve resets.
+    const Integer curvesBefore = NumberOfCurves();
+    const fw::Double bounds[] = {Xaxis->MinValue, Xaxis->MaxValue, Yaxis->MinValue, Yaxis->MaxValue};
     const fw::Array<Color>& palette = MGlobals::GraphColors();
 
+    // Columns resolved once; a missing one reads as a nil field.
+    const Integer urlColumn = rs->FieldIndex("foundurl");
+    const Integer keywordIdColumn = rs->FieldIndex("keywordId");
+    const Integer keywordColumn = rs->FieldIndex("keyword");
+    const Integer rankColumn = rs->FieldIndex("rank");
+    const Integer dateColumn = rs->FieldIndex("dateChecked");
+    auto field = [&rs](Integer column) { return column > 0 ? rs->IdxField(column) : fw::DatabaseField(); };
+
+    // A curve's statistics are computed once, when its last node is in: with
+    // automatic statistics every node would read all the nodes before it
+    // again. The values are those the last node's update would give.
     auto finish = [](const fw::Ref<chart::cCurve>& c) {
+        c->CalculateAllStats();
         c->ChangeSizeAllNodes(14, 14);
         c->ChangeColourAllNodes(c->goForeColor);
     };
 
     for (; !rs->EOF_(); rs->MoveNext(), fw::Thread::YieldToNext()) {
-        const String url = rs->Field("foundurl").StringValue();
-        const Int64 keywordId = rs->Field("keywordId").Int64Value();
+        const String url = field(urlColumn).StringValue();
+        const Int64 keywordId = field(keywordIdColumn).Int64Value();
         const bool sameKeyword = keywordId == currentKeyword;
         const bool sameURL = url == currentURL; // letter case ignored
         if (oneResult && sameKeyword && !sameURL) continue;
@@ -267,18 +295,30 @@ void SEStatsGraph::DoGraphUpdateFromRecordSet(const fw::Ref<fw::RecordSet>& rs, 
                 colour = fw::RGB(red, green, fw::ToInteger(fw::Rnd() * 255));
             }
             auto curve = fw::New<chart::cCurve>();
-            curve->Constructor(Self(), rs->Field("keyword").StringValue() + " - " + url, colour);
+            curve->Constructor(Self(), field(keywordColumn).StringValue() + " - " + url, colour);
             curve->JoinLineWidth = 4;
             curve->Visible = true;
+            curve->autoCalculateStats = false;
             AddCurve(curve);
             current = curve;
             currentKeyword = keywordId;
         }
-        const Integer rank = rs->Field("rank").IntegerValue();
+        const Integer rank = field(rankColumn).IntegerValue();
         highestRank = std::max(highestRank, rank);
-        if (const auto date = rs->Field("dateChecked").DateValue())
+        if (const auto date = field(dateColumn).DateValue())
             AddNode(fw::New<fw::Date>(*date), -static_cast<fw::Double>(rank));
     }
+    if (rs->Failed()) {
+        // Rows already drawn may be wrong (e.g. undone by a rollback): show
+        // nothing, as for a query that failed at once.
+        DropCurvesAfter(curvesBefore);
+        Xaxis->MinValue = bounds[0];
+        Xaxis->MaxValue = bounds[1];
+        Yaxis->MinValue = bounds[2];
+        Yaxis->MaxValue = bounds[3];
+        return;
+    }
+    rs->Close(); // the rows after the last curve are never read
     if (current) finish(current);
 
     Xaxis->MinValue = 0;

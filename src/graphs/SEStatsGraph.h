@@ -4,16 +4,19 @@
 // 1 lies just under the top edge at 0), a rounded title badge, and the chart's
 // own legend hidden (the legend window lists the curves instead).
 //
-// It reads the stored checks through DBGlobals::MyDB. A query that fails or
-// that is refused (see renderGraph) leaves the chart as it is and shows
-// nothing. Usable from any cooperative thread: its row loop yields once per
-// row, and a chart that was never shown draws into any picture.
+// It reads the stored checks through DBGlobals::MyDB, forward only: the row
+// loop reads no further than its last curve. A query that fails or that is
+// refused (see renderGraph) leaves the chart as it is and shows nothing; so
+// does a read that fails half-way (e.g. another thread rolls back while the
+// loop yields): the curves it had added are taken back. Usable from any
+// cooperative thread: its row loop yields once per row, and a chart that was
+// never shown draws into any picture.
 #include "chart/control/cRedarEda.h"
 #include "framework/core/Ref.h"
 
 struct sqlite3;
 namespace fw {
-class RecordSet;
+class ForwardRecordSet;
 class SQLiteDatabase;
 } // namespace fw
 
@@ -62,7 +65,9 @@ protected:
     fw::Boolean Event_DrawTitle(fw::Graphics* g, const fw::String& text) override;
 
 private:
-    void DoGraphUpdateFromRecordSet(const fw::Ref<fw::RecordSet>& rs, fw::Integer rankLimit);
+    void DoGraphUpdateFromRecordSet(const fw::Ref<fw::ForwardRecordSet>& rs, fw::Integer rankLimit);
     // Runs a query without showing anything; nil when it fails.
-    static fw::Ref<fw::RecordSet> Select(const fw::String& sql);
+    static fw::Ref<fw::ForwardRecordSet> Select(const fw::String& sql);
+    // Removes the curves after the first `kept` ones.
+    void DropCurvesAfter(fw::Integer kept);
 };

@@ -265,6 +265,62 @@ TEST(SEStatsGraphCurves, EmptyFailedAndRefusedCasesLeaveTheChart) {
     EXPECT_TRUE(d.Messages().empty());
 }
 
+TEST(SEStatsGraphCurves, AWriteDuringTheRowLoopIsReadOnAndARollbackTakesBackItsCurves) {
+    Database d;
+    const auto se = d.Engine("Engine");
+    const auto site = d.Site("http://mine.test");
+    const auto k1 = d.Keyword("alpha", site);
+    const auto k2 = d.Keyword("beta", site);
+    for (const auto k : {k1, k2})
+        for (int day = 10; day < 20; ++day)
+            d.Check(k, site, se, 2, "http://mine.test/",
+                    ("2024-01-" + std::to_string(day) + " 10:00:00").c_str());
+    d.db->CommitDB();
+    auto g = OpenGraph();
+    const fw::String first = fw::String(" AND (checks.keywordid=") + fw::Str(k1) + ")";
+    g->renderGraph(site, first, "", "2024-02-01", se, 0);
+    ASSERT_EQ(CurveNames(*g), (std::vector<std::string>{"alpha - http://mine.test/"}));
+    g->Yaxis->MinValue = -77;
+
+    // Another thread writes a few rows into the loop and then commits or
+    // rolls back; the chart's own render adds both keywords' curves.
+    fw::Thread::SwitchThreshold(std::chrono::nanoseconds(0));
+    for (const bool rollBack : {true, false}) {
+        SCOPED_TRACE(rollBack ? "rollback" : "commit");
+        bool done = false;
+        fw::Thread renderer, writer;
+        renderer.RunEvent = [&] {
+            g->renderGraph(site, "", "", "2024-02-01", se, 0);
+            done = true;
+        };
+        writer.RunEvent = [&] {
+            for (int i = 0; i < 5; ++i)
+                fw::Thread::YieldToNext();
+            d.db->LinksDb->SQLExecute("UPDATE keywords SET keyword = keyword");
+            if (rollBack)
+                d.db->LinksDb->Rollback();
+            else
+                d.db->LinksDb->Commit();
+        };
+        renderer.Run();
+        writer.Run();
+        ASSERT_TRUE(graphstest::WaitFor([&] { return done && writer.State() == fw::Thread::NotRunning; }));
+        if (rollBack) {
+            EXPECT_EQ(CurveNames(*g), (std::vector<std::string>{"alpha - http://mine.test/"}));
+            EXPECT_EQ(g->Curve(1)->NodeCount(), 10);
+            EXPECT_EQ(g->Yaxis->MinValue, -77);
+        } else {
+            EXPECT_EQ(CurveNames(*g),
+                      (std::vector<std::string>{"alpha - http://mine.test/", "alpha - http://mine.test/",
+                                                "beta - http://mine.test/"}));
+            EXPECT_EQ(g->Curve(3)->NodeCount(), 10);
+            EXPECT_EQ(g->Yaxis->MinValue, -10);
+        }
+    }
+    fw::Thread::SwitchThreshold(std::chrono::milliseconds(1));
+    EXPECT_TRUE(d.Messages().empty());
+}
+
 TEST(SEStatsGraphCompetitors, TitleAndClearing) {
     Database d;
     const auto se = d.Engine("Engine");

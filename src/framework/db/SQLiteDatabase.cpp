@@ -152,6 +152,7 @@ Boolean SQLiteDatabase::Open(int flags) {
     } else {
         sqlite3_exec(db, "PRAGMA query_only=1", nullptr, nullptr, nullptr);
     }
+    sqlite3_rollback_hook(db, &SQLiteDatabase::OnRollback, this);
     m_db = db;
     m_readOnly = !writable;
     SetOK();
@@ -164,7 +165,21 @@ void SQLiteDatabase::FinalizeCache() {
     m_cache.clear();
 }
 
+void SQLiteDatabase::OnRollback(void* self) {
+    // Inside the rollback no statement may be finalized: the sets only
+    // take note and release their statements when next moved or destroyed.
+    for (ForwardRecordSet* set : static_cast<SQLiteDatabase*>(self)->m_forwardSets)
+        set->Abort(SQLITE_ABORT_ROLLBACK, sqlite3_errstr(SQLITE_ABORT_ROLLBACK));
+}
+
 void SQLiteDatabase::Close() {
+    const std::vector<ForwardRecordSet*> open = std::move(m_forwardSets);
+    m_forwardSets.clear();
+    for (ForwardRecordSet* set : open) {
+        set->m_db = nullptr;
+        set->Abort(SQLITE_MISUSE, "the database was closed");
+        set->Finish();
+    }
     FinalizeCache();
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
@@ -330,6 +345,43 @@ Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql, const Params& params
     if (!Bind(stmt, params)) return nullptr;
     auto rows = std::make_shared<RecordSet>();
     if (!Run(stmt, sql.c_str(), rows.get())) return nullptr;
+    return rows;
+}
+
+Ref<ForwardRecordSet> SQLiteDatabase::SQLSelectForward(const String& sql) {
+    if (!m_db) {
+        SetError(SQLITE_MISUSE, kNotConnected);
+        return nullptr;
+    }
+    StatementGuard g;
+    bool more = false;
+    int rc = PrepareOne(m_db, sql.str(), &g.stmt, &more);
+    if (rc != SQLITE_OK) {
+        FailFromDb(rc);
+        return nullptr;
+    }
+    if (!g.stmt) {
+        SetError(SQLITE_MISUSE, kNotAStatement);
+        return nullptr;
+    }
+    if (more) {
+        SetError(SQLITE_ERROR, kOneStatementOnly);
+        return nullptr;
+    }
+    // Transaction statements count as reading for SQLite but answer no columns.
+    if (!sqlite3_stmt_readonly(g.stmt) || sqlite3_column_count(g.stmt) == 0) {
+        SetError(SQLITE_MISUSE, "only a statement that reads can be read forward");
+        return nullptr;
+    }
+    rc = sqlite3_step(g.stmt);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        FailFromDb(rc);
+        return nullptr;
+    }
+    SetOK();
+    auto rows = std::shared_ptr<ForwardRecordSet>(new ForwardRecordSet(this, g.stmt));
+    g.stmt = nullptr;
+    if (rc == SQLITE_DONE) rows->Close();
     return rows;
 }
 

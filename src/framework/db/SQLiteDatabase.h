@@ -9,12 +9,14 @@
 // Transactions are lazy: a BEGIN is issued before the first writing statement
 // after a commit or rollback; Commit and Rollback act on that transaction and
 // do nothing when none is open. "BEGIN ..." executed while one is open joins
-// it. Queries are loaded whole before SQLSelect returns, so no read stays open.
+// it. Queries are loaded whole before SQLSelect returns, so no read stays open;
+// SQLSelectForward instead leaves its statement open and reads row by row.
 //
 // Safety: the bound-parameter variants keep outside text out of SQL;
 // SQLSelectReadOnly runs exactly one statement that reads only; OpenReadOnly
 // opens a file that is never written.
 #include "DatabaseRecord.h"
+#include "ForwardRecordSet.h"
 #include "RecordSet.h"
 #include "framework/core/Ref.h"
 
@@ -72,6 +74,10 @@ public:
     requires(sizeof...(Args) > 0) Ref<RecordSet> SQLSelect(const String& sql, const Args&... args) {
         return SQLSelect(sql, Params{DatabaseValue(args)...});
     }
+    // Runs one statement that reads and answers its rows forward only, the
+    // first already read; nullptr when preparing or reading the first row
+    // fails, or for a statement that writes (21), as SQLSelect fails.
+    Ref<ForwardRecordSet> SQLSelectForward(const String& sql);
     // Runs `sql` only when it is exactly one statement that reads and nothing
     // else (no writes, transactions, ATTACH or PRAGMA); otherwise it is not run
     // and the call fails (23 "not authorized", 8, or 1 for a second statement).
@@ -100,6 +106,8 @@ public:
     sqlite3* Handle() const { return m_db; }
 
 private:
+    friend class ForwardRecordSet;
+    static void OnRollback(void* self);
     Boolean Open(int flags);
     void SetOK();
     void SetError(int code);
@@ -117,6 +125,8 @@ private:
     Integer m_errorCode = 0;
     String m_errorMessage;
     std::unordered_map<std::string, sqlite3_stmt*> m_cache;
+    // Forward-only sets whose statement is open on this connection.
+    std::vector<ForwardRecordSet*> m_forwardSets;
 };
 
 } // namespace fw
