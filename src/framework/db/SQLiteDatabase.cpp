@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace fw {
 
@@ -224,25 +225,30 @@ bool SQLiteDatabase::Run(sqlite3_stmt* stmt, const char* sqlStart, RecordSet* ro
     return true;
 }
 
-sqlite3_stmt* SQLiteDatabase::CachedStatement(const std::string& sql) {
-    auto it = m_cache.find(sql);
-    if (it != m_cache.end()) return it->second;
-    sqlite3_stmt* stmt = nullptr;
+sqlite3_stmt* SQLiteDatabase::PrepareSingle(const std::string& sql) {
+    StatementGuard g;
     bool more = false;
-    int rc = PrepareOne(m_db, sql, &stmt, &more);
+    const int rc = PrepareOne(m_db, sql, &g.stmt, &more);
     if (rc != SQLITE_OK) {
         FailFromDb(rc);
         return nullptr;
     }
-    if (!stmt) {
+    if (!g.stmt) {
         SetError(SQLITE_MISUSE, kNotAStatement);
         return nullptr;
     }
     if (more) {
-        sqlite3_finalize(stmt);
         SetError(SQLITE_ERROR, kOneStatementOnly);
         return nullptr;
     }
+    return std::exchange(g.stmt, nullptr);
+}
+
+sqlite3_stmt* SQLiteDatabase::CachedStatement(const std::string& sql) {
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end()) return it->second;
+    sqlite3_stmt* stmt = PrepareSingle(sql);
+    if (!stmt) return nullptr;
     if (m_cache.size() >= kMaxCachedStatements) FinalizeCache();
     m_cache.emplace(sql, stmt);
     return stmt;
@@ -314,21 +320,8 @@ Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
         SetError(SQLITE_MISUSE, kNotConnected);
         return nullptr;
     }
-    StatementGuard g;
-    bool more = false;
-    int rc = PrepareOne(m_db, sql.str(), &g.stmt, &more);
-    if (rc != SQLITE_OK) {
-        FailFromDb(rc);
-        return nullptr;
-    }
-    if (!g.stmt) {
-        SetError(SQLITE_MISUSE, kNotAStatement);
-        return nullptr;
-    }
-    if (more) {
-        SetError(SQLITE_ERROR, kOneStatementOnly);
-        return nullptr;
-    }
+    StatementGuard g{PrepareSingle(sql.str())};
+    if (!g.stmt) return nullptr;
     auto rows = std::make_shared<RecordSet>();
     if (!Run(g.stmt, sql.c_str(), rows.get())) return nullptr;
     return rows;
@@ -353,27 +346,14 @@ Ref<ForwardRecordSet> SQLiteDatabase::SQLSelectForward(const String& sql) {
         SetError(SQLITE_MISUSE, kNotConnected);
         return nullptr;
     }
-    StatementGuard g;
-    bool more = false;
-    int rc = PrepareOne(m_db, sql.str(), &g.stmt, &more);
-    if (rc != SQLITE_OK) {
-        FailFromDb(rc);
-        return nullptr;
-    }
-    if (!g.stmt) {
-        SetError(SQLITE_MISUSE, kNotAStatement);
-        return nullptr;
-    }
-    if (more) {
-        SetError(SQLITE_ERROR, kOneStatementOnly);
-        return nullptr;
-    }
+    StatementGuard g{PrepareSingle(sql.str())};
+    if (!g.stmt) return nullptr;
     // Transaction statements count as reading for SQLite but answer no columns.
     if (!sqlite3_stmt_readonly(g.stmt) || sqlite3_column_count(g.stmt) == 0) {
         SetError(SQLITE_MISUSE, "only a statement that reads can be read forward");
         return nullptr;
     }
-    rc = sqlite3_step(g.stmt);
+    const int rc = sqlite3_step(g.stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         FailFromDb(rc);
         return nullptr;

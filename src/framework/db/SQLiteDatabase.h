@@ -115,6 +115,8 @@ private:
     void FailFromDb(int rc);
     bool Run(sqlite3_stmt* stmt, const char* sqlStart, RecordSet* rows);
     bool BeginIfNeeded(sqlite3_stmt* stmt);
+    // Prepares `sql` as exactly one statement; nullptr (error set) otherwise.
+    sqlite3_stmt* PrepareSingle(const std::string& sql);
     sqlite3_stmt* CachedStatement(const std::string& sql);
     bool Bind(sqlite3_stmt* stmt, const Params& params);
     void FinalizeCache();
