@@ -3,6 +3,7 @@
 #include "framework/gui/Window.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEventLoop>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -221,6 +222,11 @@ Integer TransitionWindow(fw::Window* window, Integer /*effect*/, Integer /*actio
         QSize(std::max(0, bounds.right - bounds.left - (frame.width() - client.width())),
               std::max(0, bounds.bottom - bounds.top - (frame.height() - client.height()))));
     if (g_transitionMs > 0 && top->isVisible() && target != client) {
+        // Grown step by step, the window's drawing memory would be made anew
+        // at every larger size: reserve it once for the largest size reached.
+        const QSize largest = client.size().expandedTo(target.size());
+        if (QBackingStore* store = top->backingStore(); store && largest != client.size())
+            store->resize(largest);
         QPointer<QWidget> guard(top);
         auto* anim = new QPropertyAnimation(top, "geometry");
         anim->setDuration(g_transitionMs);
