@@ -53,22 +53,9 @@ CNVSiteloreDetails::CNVSiteloreDetails(fw::ControlParent parent) : DoubleBuffere
 CNVSiteloreDetails::~CNVSiteloreDetails() = default;
 
 void CNVSiteloreDetails::OnOpen() {
-    fw::FolderItem file;
-    switch (SiblingFiles::Locate(SiteloreDB::kFolderName, SiteloreDB::kFileName, file)) {
-    case SiblingFiles::Lookup::NoDataFolder:
-        fw::MsgBox(SiblingFiles::NoDataFolderMessage());
-        ShowNotInstalledMessage();
-        break;
-    case SiblingFiles::Lookup::Missing:
-        ShowNotInstalledMessage();
-        break;
-    case SiblingFiles::Lookup::Found:
-        // A file that does not open has shown the database's error; the reader
-        // stays and every domain then shows "No Details Available".
-        DBSitelore = std::make_shared<SiteloreDB>();
-        DBSitelore->NewDB(file);
-        break;
-    }
+    // A file that does not open has shown the database's error; the reader
+    // stays and every domain then shows "No Details Available".
+    DBSitelore = SiteloreDB::OpenInstalled([this] { ShowNotInstalledMessage(); });
     DoubleBufferedCanvas::OnOpen();
 }
 

@@ -1,9 +1,28 @@
 #include "SiteloreDB.h"
 
 #include "SiblingFiles.h"
+#include "framework/core/MessageDialog.h"
 #include "framework/threads/Thread.h"
 #include "support/StringUtils.h"
 #include "support/mURLs.h"
+
+std::shared_ptr<SiteloreDB> SiteloreDB::OpenInstalled(const std::function<void()>& notInstalled) {
+    fw::FolderItem file;
+    switch (SiblingFiles::Locate(kFolderName, kFileName, file)) {
+    case SiblingFiles::Lookup::NoDataFolder:
+        fw::MsgBox(SiblingFiles::NoDataFolderMessage());
+        notInstalled();
+        return nullptr;
+    case SiblingFiles::Lookup::Missing:
+        notInstalled();
+        return nullptr;
+    case SiblingFiles::Lookup::Found:
+        break;
+    }
+    auto db = std::make_shared<SiteloreDB>();
+    db->NewDB(file);
+    return db;
+}
 
 SiteloreDB::SiteloreDB() = default;
 

@@ -7,6 +7,8 @@
 #include "DomainGroup.h"
 #include "database/cDB.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class SiteloreDB : public cDB {
@@ -22,6 +24,12 @@ public:
     static constexpr const char* kPlainGroupQuery =
         "SELECT * from domains LEFT JOIN groupRelations ON domains.domainId = groupRelations.domainId "
         "JOIN groups ON groupRelations.groupId=groups.groupID  WHERE groups.groupID =";
+
+    // The installed product's database, opened (a file that does not open has
+    // shown the database's error and stays as it is); nil when the product is
+    // not installed, after `notInstalled` ran (and, without an application-data
+    // folder, after that folder's message).
+    static std::shared_ptr<SiteloreDB> OpenInstalled(const std::function<void()>& notInstalled);
 
     // Nil when the query fails or is anything but one reading statement.
     fw::Ref<fw::RecordSet> SQLSelect(const fw::String& sql) override;

@@ -165,30 +165,17 @@ void WNDSitelore::Event_Open() {
     }
     MGlobals::SiteloreWindowVisible = true;
 
-    fw::FolderItem file;
-    switch (SiblingFiles::Locate(SiteloreDB::kFolderName, SiteloreDB::kFileName, file)) {
-    case SiblingFiles::Lookup::NoDataFolder:
-        fw::MsgBox(SiblingFiles::NoDataFolderMessage());
-        ShowNotInstalledMessage();
-        break;
-    case SiblingFiles::Lookup::Missing:
-        ShowNotInstalledMessage();
-        break;
-    case SiblingFiles::Lookup::Found:
-        DBSitelore = std::make_shared<SiteloreDB>();
-        DBSitelore->NewDB(file);
-        // A file that does not open has shown the database's error: both
-        // lists stay empty.
-        if (DBSitelore->LastErrorCode == 0) {
-            WebSitePic = Resources::GetPNGPicture("network-small.png");
-            std::vector<DomainGroup> groups;
-            DBSitelore->GetGroupNames(groups);
-            LSTGroups->AddRow(Localization::kLibrary());
-            for (const DomainGroup& group : groups)
-                LSTGroups->AddGroup(group);
-            LSTGroups->ListIndex(0);
-        }
-        break;
+    // A file that does not open has shown the database's error: both lists
+    // stay empty.
+    DBSitelore = SiteloreDB::OpenInstalled([this] { ShowNotInstalledMessage(); });
+    if (DBSitelore && DBSitelore->LastErrorCode == 0) {
+        WebSitePic = Resources::GetPNGPicture("network-small.png");
+        std::vector<DomainGroup> groups;
+        DBSitelore->GetGroupNames(groups);
+        LSTGroups->AddRow(Localization::kLibrary());
+        for (const DomainGroup& group : groups)
+            LSTGroups->AddGroup(group);
+        LSTGroups->ListIndex(0);
     }
     fw::Window::Event_Open();
 }
