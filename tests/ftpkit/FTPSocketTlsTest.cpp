@@ -11,7 +11,6 @@
 
 using ftpkit::FTPSocket;
 using ftptest::Recorder;
-using testservers::FtpServerOptions;
 using testservers::FtpTestServer;
 
 namespace {
@@ -23,6 +22,15 @@ fw::FolderItem Item(const QString& path) {
 QByteArray ReadFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Binds `rec` to `s` and logs in over explicit TLS with protected data;
+// true once the login ended one way or the other.
+bool SecureLogin(FTPSocket& s, Recorder& rec, const FtpTestServer& server) {
+    rec.Bind(s);
+    s.ConnectionType(3);
+    s.Login("127.0.0.1", server.Port(), "user", "secret");
+    return rec.WaitForCount(1);
 }
 
 } // namespace
@@ -37,10 +45,7 @@ TEST(FTPSocketTls, SecureLoginUploadDownloadAndList) {
 
     FTPSocket s;
     Recorder rec;
-    rec.Bind(s);
-    s.ConnectionType(3);
-    s.Login("127.0.0.1", server.Port(), "user", "secret");
-    ASSERT_TRUE(rec.WaitForCount(1));
+    ASSERT_TRUE(SecureLogin(s, rec, server));
     ASSERT_EQ(rec.finals, std::vector<std::string>{"LoggedIn"}) << rec.lastResponse.Text().str();
     EXPECT_EQ(server.Commands(),
               (QStringList{"AUTH TLS", "PBSZ 0", "PROT P", "USER user", "PASS ****", "PWD"}));
@@ -87,10 +92,7 @@ TEST(FTPSocketTls, UntrustedCertificateThenTrustedUntilQuit) {
 
     FTPSocket s;
     Recorder rec;
-    rec.Bind(s);
-    s.ConnectionType(3);
-    s.Login("127.0.0.1", server.Port(), "user", "secret");
-    ASSERT_TRUE(rec.WaitForCount(1));
+    ASSERT_TRUE(SecureLogin(s, rec, server));
     ASSERT_EQ(rec.finals, std::vector<std::string>{"LoginFailed 0"});
     EXPECT_FALSE(rec.connectedAtFailure);
     const std::string text = rec.lastResponse.Text().str();
@@ -127,10 +129,7 @@ TEST(FTPSocketTls, UploadsEndIntact) {
         testservers::StartTlsServer(server, certs.path(), testservers::Certificate::FromTrustedAuthority));
     FTPSocket s;
     Recorder rec;
-    rec.Bind(s);
-    s.ConnectionType(3);
-    s.Login("127.0.0.1", server.Port(), "user", "secret");
-    ASSERT_TRUE(rec.WaitForCount(1));
+    ASSERT_TRUE(SecureLogin(s, rec, server));
     ASSERT_EQ(rec.finals, std::vector<std::string>{"LoggedIn"});
     const int sizes[] = {6, 700 * 1024, 3 * 1024 * 1024};
     for (int n = 0; n < 24; ++n) {
