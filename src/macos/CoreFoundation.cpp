@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -326,9 +327,9 @@ CFURLRef CFBundleCopyResourceURL(CFBundleRef bundle, CFStringRef name, CFStringR
         p /= sub;
     }
     p /= file;
-    std::error_code ec;
-    if (!std::filesystem::exists(p, ec)) return 0;
-    return NewURL(p.string(), std::filesystem::is_directory(p, ec));
+    struct stat st {};
+    if (WalkStat(p.string(), st) != 0) return 0;
+    return NewURL(p.string(), S_ISDIR(st.st_mode));
 }
 
 CFURLRef CFBundleCopyResourcesDirectoryURL(CFBundleRef bundle) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -15,6 +16,8 @@ namespace macos {
 namespace {
 
 constexpr char kTag[4] = {'F', 'S', 'R', 'f'};
+// A reference made for one walk: the inode field holds the walk's serial.
+constexpr char kWalkTag[4] = {'F', 'S', 'R', 'w'};
 
 template <typename T> void Put(unsigned char* r, int offset, T v) {
     std::memcpy(r + offset, &v, sizeof v);
@@ -25,9 +28,13 @@ template <typename T> T Get(const unsigned char* r, int offset) {
     return v;
 }
 
-// The stats of the walk in progress (see FSWalkScope), by path.
+// What the walk in progress learnt (see FSWalkScope): the stats it made, by
+// path. Every folder a successful stat went through is a folder the walk
+// knows to be there; references to such folders are made for the walk alone
+// (tagged with its serial) instead of being looked up again.
 struct WalkCache {
     int depth = 0;
+    uint64_t serial = 0;
     std::unordered_map<std::string, struct stat> stats;
 };
 
@@ -49,6 +56,21 @@ int StatPath(const std::string& path, struct stat& st) {
     int rc = ::stat(path.c_str(), &st);
     if (rc == 0 && w.depth > 0) w.stats.emplace(path, st);
     return rc;
+}
+
+// True when the walk in progress resolved a path below this folder: the
+// folder was there, as a folder, when it did. Paths are absolute and made of
+// plain names, so every leading part of a resolved path is one of its folders.
+bool WalkPassedThrough(const std::string& folder) {
+    const WalkCache& w = Walk();
+    if (w.depth == 0 || folder.empty() || folder[0] != '/') return false;
+    for (const auto& [path, st] : w.stats) {
+        if (folder == "/" ? path.size() > 1
+                          : path.size() > folder.size() && path[folder.size()] == '/' &&
+                                path.compare(0, folder.size(), folder) == 0)
+            return true;
+    }
+    return false;
 }
 
 OSErr FromErrno(int err) {
@@ -85,17 +107,25 @@ bool ComponentFromUTF16(const char16_t* units, fw::Integer length, std::string& 
            out.find('\0') == std::string::npos;
 }
 
-void FillSpec(unsigned char* spec, const std::string& path) {
+// The spec of a path whose volume and parent id are known.
+void FillSpec(unsigned char* spec, const std::string& path, const fw::volumes::Volume& volume,
+              fw::UInt32 parentID) {
     if (!spec) return;
     std::memset(spec, 0, kFSSpecSize);
-    const auto& volume = fw::volumes::VolumeOf(path);
     Put<int16_t>(spec, 0, static_cast<int16_t>(volume.vRefNum));
+    Put<uint32_t>(spec, 2, parentID);
     bool root = volume.mountPoint == path;
-    Put<uint32_t>(spec, 2, root ? fw::volumes::kRootParentID : fw::volumes::PathID(ParentPath(path)));
-    std::string name = root ? std::string() : LeafName(path);
-    if (name.size() > 63) name.resize(63);
-    spec[6] = static_cast<unsigned char>(name.size());
-    std::memcpy(spec + 7, name.data(), name.size());
+    size_t slash = path.find_last_of('/');
+    size_t length = root ? 0 : std::min<size_t>(path.size() - slash - 1, 63);
+    spec[6] = static_cast<unsigned char>(length);
+    std::memcpy(spec + 7, path.data() + slash + 1, length);
+}
+
+void FillSpec(unsigned char* spec, const std::string& path) {
+    if (!spec) return;
+    const auto& volume = fw::volumes::VolumeOf(path);
+    bool root = volume.mountPoint == path;
+    FillSpec(spec, path, volume, root ? fw::volumes::kRootParentID : fw::volumes::PathID(ParentPath(path)));
 }
 
 } // namespace
@@ -122,11 +152,36 @@ OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref) {
     return noErr;
 }
 
+namespace {
+
+// A reference to a folder the walk in progress passed through, valid until
+// the walk ends.
+void MakeWalkRef(fw::Integer vRefNum, fw::UInt32 id, unsigned char* ref) {
+    std::memset(ref, 0, kFSRefSize);
+    Put<uint64_t>(ref, 8, Walk().serial);
+    Put<int16_t>(ref, 16, static_cast<int16_t>(vRefNum));
+    Put<uint32_t>(ref, 20, id);
+    std::memcpy(ref + 24, kWalkTag, 4);
+}
+
+bool IsWalkRef(const unsigned char* ref) {
+    return std::memcmp(ref + 24, kWalkTag, 4) == 0;
+}
+
+} // namespace
+
 OSErr PathOfFSRef(const unsigned char* ref, std::string& path) {
     if (!ref) return paramErr;
-    if (std::memcmp(ref + 24, kTag, 4) != 0) return fnfErr;
+    bool walkRef = IsWalkRef(ref);
+    if (!walkRef && std::memcmp(ref + 24, kTag, 4) != 0) return fnfErr;
     path = fw::volumes::PathOfID(Get<int16_t>(ref, 16), Get<uint32_t>(ref, 20));
     if (path.empty()) return fnfErr;
+    if (walkRef) {
+        const WalkCache& w = Walk();
+        bool live = w.depth > 0 && Get<uint64_t>(ref, 8) == w.serial && Get<uint64_t>(ref, 0) == 0 &&
+                    WalkPassedThrough(path);
+        return live ? noErr : fnfErr;
+    }
     struct stat st {};
     if (StatPath(path, st) != 0) return FromErrno(errno);
     if (static_cast<uint64_t>(st.st_dev) != Get<uint64_t>(ref, 0) ||
@@ -184,17 +239,22 @@ OSErr FSGetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, unsigned 
     OSErr err = PathOfFSRef(ref, path);
     if (err != noErr) return err;
     struct stat st {};
-    if (StatPath(path, st) != 0) return FromErrno(errno);
+    // A folder the walk passed through needs looking at only for its permissions.
+    if (IsWalkRef(ref) && !(whichInfo & kFSCatInfoPermissions))
+        st.st_mode = S_IFDIR;
+    else if (StatPath(path, st) != 0)
+        return FromErrno(errno);
     const auto& volume = fw::volumes::VolumeOf(path);
     bool root = volume.mountPoint == path;
     std::string parent = root ? std::string() : ParentPath(path);
+    // A parent is on its child's volume; the root is its own parent.
+    fw::UInt32 parentID = root ? fw::volumes::kRootParentID : fw::volumes::PathID(parent);
     if (cat) {
         std::memset(cat, 0, kFSCatalogInfoSize);
         Put<uint16_t>(cat, catinfo::nodeFlags, S_ISDIR(st.st_mode) ? 0x10 : 0);
         Put<int16_t>(cat, catinfo::volume, static_cast<int16_t>(volume.vRefNum));
-        Put<uint32_t>(cat, catinfo::parentDirID,
-                      root ? fw::volumes::kRootParentID : fw::volumes::PathID(parent));
-        Put<uint32_t>(cat, catinfo::nodeID, fw::volumes::PathID(path));
+        Put<uint32_t>(cat, catinfo::parentDirID, parentID);
+        Put<uint32_t>(cat, catinfo::nodeID, root ? fw::volumes::kRootDirID : Get<uint32_t>(ref, 20));
         if (whichInfo & kFSCatInfoPermissions) {
             Put<uint32_t>(cat, catinfo::permissions, st.st_uid);
             Put<uint32_t>(cat, catinfo::permissions + 4, st.st_gid);
@@ -211,11 +271,14 @@ OSErr FSGetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, unsigned 
         Put<uint16_t>(outName, 0, static_cast<uint16_t>(n));
         std::memcpy(outName + 2, name.utf16(), static_cast<size_t>(n) * 2);
     }
-    FillSpec(fsSpec, path);
+    FillSpec(fsSpec, path, volume, parentID);
     if (parentRef) {
-        // The root's parent is the root itself.
-        OSErr perr = MakeFSRefForPath(root ? path : parent, parentRef);
-        if (perr != noErr) return perr;
+        const std::string& folder = root ? path : parent;
+        if (WalkPassedThrough(folder)) {
+            MakeWalkRef(volume.vRefNum, root ? fw::volumes::kRootDirID : parentID, parentRef);
+        } else if (OSErr perr = MakeFSRefForPath(folder, parentRef); perr != noErr) {
+            return perr;
+        }
     }
     return noErr;
 }
@@ -238,11 +301,15 @@ OSErr FSSetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, const uns
 }
 
 FSWalkScope::FSWalkScope() {
-    ++Walk().depth;
+    if (Walk().depth++ == 0) ++Walk().serial;
 }
 
 FSWalkScope::~FSWalkScope() {
     if (--Walk().depth == 0) Walk().stats.clear();
+}
+
+int WalkStat(const std::string& path, struct stat& st) {
+    return StatPath(path, st);
 }
 
 } // namespace macos

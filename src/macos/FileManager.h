@@ -7,11 +7,16 @@
 // File reference (80 bytes): device (u64 at 0), inode (u64 at 8), volume
 // number (s16 at 16), path id (u32 at 20), tag "FSRf" (at 24). A reference
 // whose path id names nothing, or whose device and inode no longer match the
-// path, fails with fnfErr.
+// path, fails with fnfErr. Inside a walk (FSWalkScope), the parent references
+// the catalog calls hand out for folders the walk passed through are tagged
+// "FSRw" and carry the walk's serial instead of device and inode: they are
+// good for that walk only and fail with fnfErr after it.
 #include "framework/core/Types.h"
 
 #include <cstdint>
 #include <string>
+
+struct stat;
 
 namespace macos {
 
@@ -103,7 +108,9 @@ OSErr FSCloseFork(fw::Integer forkRefNum);
 
 // While a scope lives, the File Manager looks at each path once: what it
 // learnt of a path is reused by the later calls of the same walk (up to the
-// volume and down again). Scopes nest; the knowledge ends with the outermost.
+// volume and down again), and the folders a path it looked at went through
+// are known to be there without looking at each. Scopes nest; the knowledge
+// ends with the outermost.
 class FSWalkScope {
 public:
     FSWalkScope();
@@ -111,6 +118,9 @@ public:
     FSWalkScope(const FSWalkScope&) = delete;
     FSWalkScope& operator=(const FSWalkScope&) = delete;
 };
+
+// ::stat of an absolute path, answered from the walk's knowledge inside a walk.
+int WalkStat(const std::string& path, struct stat& st);
 
 // Fills an 80-byte reference for an existing absolute path.
 OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref);

@@ -172,3 +172,58 @@ TEST_F(Files, URLsConvertBetweenPathsReferencesAndFileObjects) {
     EXPECT_THROW(CFURL(static_cast<const CFString*>(nullptr), 0, false), fw::NilObjectException);
     EXPECT_THROW(CFURL(fw::String(), 0, false), CFNilObjectException);
 }
+
+TEST_F(Files, ParentReferencesOfAWalkLastAsLongAsTheWalk) {
+    fw::FolderItem file = Item("sub/file.txt");
+    fw::MemoryBlock self(80), parent(80), cat(144), name(512), spec(70);
+    ASSERT_EQ(macos::MakeFSRefForPath(file.Path(), self.data()), 0);
+    const auto parentID = static_cast<fw::UInt32>(fw::volumes::PathID(file.Parent().Path()));
+    {
+        macos::FSWalkScope walk;
+        ASSERT_EQ(macos::FSGetCatalogInfo(self.data(), macos::kFSCatInfoParentDirID, cat.data(), name.data(),
+                                          spec.data(), parent.data()),
+                  0);
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(parent.data() + 24), 4), "FSRw");
+        // The folder the walk went through answers as a folder, with its own parent,
+        // and with its real permissions when they are asked for.
+        ASSERT_EQ(macos::FSGetCatalogInfo(parent.data(),
+                                          macos::kFSCatInfoParentDirID | macos::kFSCatInfoPermissions,
+                                          cat.data(), name.data(), nullptr, nullptr),
+                  0);
+        EXPECT_EQ(cat.UShort(macos::catinfo::nodeFlags), 0x10);
+        EXPECT_EQ(cat.ULong(macos::catinfo::nodeID), parentID);
+        EXPECT_EQ(cat.ULong(macos::catinfo::parentDirID),
+                  static_cast<fw::UInt32>(fw::volumes::PathID(file.Parent().Parent().Path())));
+        struct stat st {};
+        ASSERT_EQ(::stat(file.Parent().Path().c_str(), &st), 0);
+        EXPECT_EQ(cat.UShort(macos::catinfo::permissions + 10), st.st_mode & 07777);
+        EXPECT_EQ(name.UShort(0), 3); // "sub"
+    }
+    // After the walk, and in any later walk, the record names nothing.
+    std::string path;
+    EXPECT_EQ(macos::PathOfFSRef(parent.data(), path), macos::fnfErr);
+    macos::FSWalkScope later;
+    EXPECT_EQ(macos::FSGetCatalogInfo(parent.data(), 0, cat.data(), nullptr, nullptr, nullptr),
+              macos::fnfErr);
+    // A made-up walk record for a folder the walk never went through is refused.
+    fw::MemoryBlock forged = parent;
+    forged.ULong(20, static_cast<fw::UInt32>(fw::volumes::PathID(dir.filePath("sub/d").toStdString())));
+    EXPECT_EQ(macos::PathOfFSRef(forged.data(), path), macos::fnfErr);
+}
+
+TEST_F(Files, TheRoadAnswersTheItemAsItIsNowAtEveryLookUp) {
+    // Nothing learnt by one look-up outlives it: a folder replaced between two
+    // look-ups is walked again.
+    fw::FolderItem file = Item("sub/file.txt");
+    EXPECT_TRUE(FSRef(file).GetFolderItem() == file);
+    ASSERT_TRUE(QDir(dir.filePath("sub")).removeRecursively());
+    EXPECT_TRUE(FSRef(Item("")).GetFolderItem() == Item(""));
+    EXPECT_THROW(FSRef{file}, FSRefException);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("sub"));
+    QFile again(dir.filePath("sub/file.txt"));
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.close();
+    FSRef fresh(file);
+    EXPECT_TRUE(fresh.GetFolderItem() == file);
+    EXPECT_EQ(fresh.LastError(), 0);
+}

@@ -49,21 +49,45 @@ std::vector<Volume> ReadMounts() {
     return v;
 }
 
-bool Holds(const std::string& mountPoint, const std::string& path) {
+bool Holds(const std::string& mountPoint, std::string_view path) {
     if (mountPoint == "/") return !path.empty() && path[0] == '/';
-    return path.compare(0, mountPoint.size(), mountPoint) == 0 &&
+    return path.size() >= mountPoint.size() && path.compare(0, mountPoint.size(), mountPoint) == 0 &&
            (path.size() == mountPoint.size() || path[mountPoint.size()] == '/');
 }
 
+// The deepest mount point holding the path, by looking at each.
+const Volume& Scan(std::string_view path) {
+    const Volume* best = &Mounted().front();
+    for (const Volume& v : Mounted())
+        if (v.mountPoint.size() > best->mountPoint.size() && Holds(v.mountPoint, path)) best = &v;
+    return *best;
+}
+
+struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// Every path given an id, with its volume (mount points map to the root id).
 struct PathTable {
-    std::unordered_map<std::string, UInt32> ids;
-    std::vector<std::string> paths; // id - kFirstID
+    struct Entry {
+        std::string path;
+        const Volume* volume;
+    };
+    std::unordered_map<std::string, UInt32, Hash, std::equal_to<>> ids;
+    std::vector<Entry> entries; // id - kFirstID
 };
 constexpr UInt32 kFirstID = 16;
 
 PathTable& Table() {
     static PathTable t;
     return t;
+}
+
+const Volume* ByMountPoint(std::string_view path) {
+    for (const Volume& v : Mounted())
+        if (v.mountPoint == path) return &v;
+    return nullptr;
 }
 
 } // namespace
@@ -73,11 +97,13 @@ const std::vector<Volume>& Mounted() {
     return volumes;
 }
 
-const Volume& VolumeOf(const std::string& path) {
-    const Volume* best = &Mounted().front();
-    for (const Volume& v : Mounted())
-        if (Holds(v.mountPoint, path) && v.mountPoint.size() > best->mountPoint.size()) best = &v;
-    return *best;
+const Volume& VolumeOf(std::string_view path) {
+    const PathTable& t = Table();
+    if (auto it = t.ids.find(path); it != t.ids.end()) {
+        if (it->second != kRootDirID) return *t.entries[it->second - kFirstID].volume;
+        if (const Volume* v = ByMountPoint(path)) return *v;
+    }
+    return Scan(path);
 }
 
 const Volume* VolumeByRefNum(Integer vRefNum) {
@@ -86,14 +112,17 @@ const Volume* VolumeByRefNum(Integer vRefNum) {
     return nullptr;
 }
 
-UInt32 PathID(const std::string& path) {
-    if (VolumeOf(path).mountPoint == path) return kRootDirID;
+UInt32 PathID(std::string_view path) {
     PathTable& t = Table();
-    auto it = t.ids.find(path);
-    if (it != t.ids.end()) return it->second;
-    UInt32 id = kFirstID + static_cast<UInt32>(t.paths.size());
-    t.paths.push_back(path);
-    t.ids.emplace(path, id);
+    if (auto it = t.ids.find(path); it != t.ids.end()) return it->second;
+    const Volume& volume = Scan(path);
+    if (volume.mountPoint == path) {
+        t.ids.emplace(std::string(path), kRootDirID);
+        return kRootDirID;
+    }
+    UInt32 id = kFirstID + static_cast<UInt32>(t.entries.size());
+    t.entries.push_back({std::string(path), &volume});
+    t.ids.emplace(std::string(path), id);
     return id;
 }
 
@@ -101,10 +130,10 @@ std::string PathOfID(Integer vRefNum, UInt32 id) {
     const Volume* v = VolumeByRefNum(vRefNum);
     if (!v) return {};
     if (id == kRootDirID) return v->mountPoint;
-    PathTable& t = Table();
-    if (id < kFirstID || id - kFirstID >= t.paths.size()) return {};
-    const std::string& p = t.paths[id - kFirstID];
-    return &VolumeOf(p) == v ? p : std::string();
+    const PathTable& t = Table();
+    if (id < kFirstID || id - kFirstID >= t.entries.size()) return {};
+    const PathTable::Entry& e = t.entries[id - kFirstID];
+    return e.volume == v ? e.path : std::string();
 }
 
 } // namespace fw::volumes

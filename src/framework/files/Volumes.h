@@ -7,6 +7,7 @@
 #include "framework/core/Types.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw::volumes {
@@ -22,12 +23,12 @@ struct Volume {
 // The mount points, read from the system once per process.
 const std::vector<Volume>& Mounted();
 // The volume holding the absolute path ("/" when none holds it better).
-const Volume& VolumeOf(const std::string& absolutePath);
+const Volume& VolumeOf(std::string_view absolutePath);
 // The volume with that number, or null.
 const Volume* VolumeByRefNum(Integer vRefNum);
 // The id of an absolute path: 2 for a mount point, else its entry in the
 // process's path table (made on first use).
-UInt32 PathID(const std::string& absolutePath);
+UInt32 PathID(std::string_view absolutePath);
 // The path of an id on a volume; "" when the id names nothing.
 std::string PathOfID(Integer vRefNum, UInt32 id);
 

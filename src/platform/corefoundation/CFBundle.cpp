@@ -4,6 +4,7 @@
 #include "platform/files/FSRef.h"
 
 #include "macos/CoreFoundation.h"
+#include "macos/FileManager.h"
 
 namespace {
 
@@ -52,13 +53,16 @@ fw::Ref<CFURL> CFBundle::GetNamedResource(const CFString* name, const CFString* 
     return fw::New<CFURL>(static_cast<fw::Integer>(url), false);
 }
 
+// One look-up is one walk: each path on the road is looked at once.
 fw::FolderItem CFBundle::GetNamedResource(const fw::String& name, const fw::String& type) const {
+    macos::FSWalkScope walk;
     CFString n(name), t(type);
     return GetNamedResource(&n, &t)->GetFolderItem();
 }
 
 fw::FolderItem CFBundle::GetNamedResource(const fw::String& name, const fw::String& type,
                                           const fw::String& subFolder) const {
+    macos::FSWalkScope walk;
     CFString n(name), t(type), s(subFolder);
     fw::Ref<FSRef> ref = GetNamedResource(&n, &t, &s)->GetFSRef();
     return ref->GetFolderItem();
