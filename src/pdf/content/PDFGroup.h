@@ -9,6 +9,8 @@
 // answer True when they have done the work themselves.
 #include "pdf/content/PDFContentBase.h"
 
+#include <vector>
+
 class PDFGroup : public PDFContentBase {
 public:
     PDFGroup();
@@ -26,7 +28,7 @@ public:
     void Remove(fw::Integer index);
     // Removes the first entry that is that very object; nothing when absent.
     void Remove(const fw::Ref<PDFPageContentObject>& content);
-    fw::Integer Count() const { return mContents.Count(); }
+    fw::Integer Count() const { return static_cast<fw::Integer>(mContents.size()); }
 
     // The group's origin in the coordinates of its container.
     fw::Double Left = 0;
@@ -68,6 +70,10 @@ protected:
                                                  fw::Double pageHeight,
                                                  const fw::Ref<PDFGraphicsState>& state);
 
-    // Later entries are painted over earlier ones.
-    fw::Array<fw::Ref<PDFPageContentObject>> mContents;
+    // Entry i; OutOfBoundsException outside the list.
+    const fw::Ref<PDFPageContentObject>& Content(fw::Integer index) const;
+
+    // Later entries are painted over earlier ones. Held directly, not as a
+    // shared list: a table makes one group per cell.
+    std::vector<fw::Ref<PDFPageContentObject>> mContents;
 };

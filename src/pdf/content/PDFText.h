@@ -11,6 +11,7 @@
 // points. Every measure lays the text out again from the current settings.
 #include "pdf/content/PDFVectorShapeBase.h"
 
+#include <string_view>
 #include <vector>
 
 class PDFFont;
@@ -87,6 +88,8 @@ protected:
 private:
     // The block's width for its right-hand points.
     fw::Double BoxWidth();
+    // Lays out one paragraph of Text.
+    void WrapParagraph(std::string_view paragraph, fw::Double scale);
     // Start of line k: 0 when left-aligned, else (Width - w(k)) / Alignment
     // as a whole number.
     fw::Double LineStart(size_t k) const;
