@@ -7,6 +7,8 @@ public:
     fw::Integer _GetObjectIndex() override { return mObjectIndex; }
     void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumentInfoForPDFPage>& info) override;
     fw::String _GetPDFCode(fw::Integer byteOffset) override;
+    // Content is the body, written without a copy.
+    CodePieces _GetPDFCodePieces(fw::Integer byteOffset) override;
     fw::Integer _GetByteOffset() override { return mByteOffset; }
     void _ClearReferences() override {}
 
