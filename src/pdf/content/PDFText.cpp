@@ -13,10 +13,9 @@
 #include <algorithm>
 #include <string_view>
 
-PDFText::PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left,
-                 fw::Double top) {
-    Text = text;
-    Font = font;
+PDFText::PDFText(fw::String text, fw::String font, fw::Double size, fw::Double left, fw::Double top) {
+    Text = std::move(text);
+    Font = std::move(font);
     Size = size;
     Left = left;
     Top = top;

@@ -19,7 +19,7 @@ class PDFFont;
 class PDFText : public PDFVectorShapeBase {
 public:
     // Filled in black, not stroked; spacings 1; left-aligned; wraps.
-    PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left, fw::Double top);
+    PDFText(fw::String text, fw::String font, fw::Double size, fw::Double left, fw::Double top);
     ~PDFText() override;
 
     // The largest line width of a fresh layout, as a whole number.
