@@ -39,7 +39,7 @@ void PDFGroup::Append(const fw::Ref<PDFPageContentObject>& content) {
 
 void PDFGroup::Insert(fw::Integer index, const fw::Ref<PDFPageContentObject>& content) {
     if (index < 0 || index > Count()) throw fw::OutOfBoundsException("Index out of bounds");
-    mContents.insert(mContents.begin() + index, content);
+    mContents.insert(static_cast<size_t>(index), content);
 }
 
 fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
@@ -48,12 +48,16 @@ fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
 
 void PDFGroup::Remove(fw::Integer index) {
     Content(index);
-    mContents.erase(mContents.begin() + index);
+    mContents.erase(static_cast<size_t>(index));
 }
 
 void PDFGroup::Remove(const fw::Ref<PDFPageContentObject>& content) {
-    const auto at = std::find(mContents.begin(), mContents.end(), content);
-    if (at != mContents.end()) mContents.erase(at);
+    for (size_t i = 0; i < mContents.size(); ++i) {
+        if (mContents[i] == content) {
+            mContents.erase(i);
+            return;
+        }
+    }
 }
 
 void PDFGroup::Event_AddObjects(const PDFObjectList& objects,

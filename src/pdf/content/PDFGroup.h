@@ -8,8 +8,7 @@
 // Subclasses change the group's behaviour through the SubOverride hooks, which
 // answer True when they have done the work themselves.
 #include "pdf/content/PDFContentBase.h"
-
-#include <vector>
+#include "pdf/util/SmallVector.h"
 
 class PDFGroup : public PDFContentBase {
 public:
@@ -73,7 +72,7 @@ protected:
     // Entry i; OutOfBoundsException outside the list.
     const fw::Ref<PDFPageContentObject>& Content(fw::Integer index) const;
 
-    // Later entries are painted over earlier ones. Held directly, not as a
-    // shared list: a table makes one group per cell.
-    std::vector<fw::Ref<PDFPageContentObject>> mContents;
+    // Later entries are painted over earlier ones. Held directly, the first
+    // in place: a table makes one group per cell, most with one text.
+    SmallVector<fw::Ref<PDFPageContentObject>, 1> mContents;
 };

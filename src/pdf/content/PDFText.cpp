@@ -141,7 +141,11 @@ void PDFText::WrapParagraph(std::string_view text, fw::Double scale) {
 fw::Integer PDFText::CalculateActualWidth() {
     CacheWrappedLines();
     if (mCachedWrappedLineWidths.empty()) return 0;
-    return fw::ToInteger(PDFUtil::MaxD(mCachedWrappedLineWidths));
+    fw::Double widest = mCachedWrappedLineWidths[0];
+    for (fw::Double w : mCachedWrappedLineWidths) {
+        if (w > widest) widest = w;
+    }
+    return fw::ToInteger(widest);
 }
 
 fw::Double PDFText::CalculateHeight() {

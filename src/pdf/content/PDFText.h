@@ -10,6 +10,7 @@
 // CalculateHeight, CalculateActualWidth, CalculateVisibleTop and the corner
 // points. Every measure lays the text out again from the current settings.
 #include "pdf/content/PDFVectorShapeBase.h"
+#include "pdf/util/SmallVector.h"
 
 #include <string_view>
 #include <vector>
@@ -80,9 +81,10 @@ protected:
                           fw::Boolean embedFonts) override;
 
     fw::Ref<PDFFont> mFont;
-    std::vector<fw::String> mCachedWrappedLines;
+    // Most blocks are one line: it is kept in place.
+    SmallVector<fw::String, 1> mCachedWrappedLines;
     fw::Boolean mPreparedForPass = false;
-    std::vector<fw::Double> mCachedWrappedLineWidths;
+    SmallVector<fw::Double, 1> mCachedWrappedLineWidths;
     fw::Double mFirstLineXOffset = 0;
 
 private:
