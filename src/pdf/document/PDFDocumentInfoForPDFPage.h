@@ -3,6 +3,8 @@
 // collects its objects. It only holds the references.
 #include "framework/core/Ref.h"
 
+#include <cstddef>
+
 class PDFResourcesDictionary;
 class PDFDocumentPagesObject;
 
@@ -13,4 +15,7 @@ public:
     // The page-tree root each page names as its parent.
     fw::Ref<PDFDocumentPagesObject> PagesObject;
     fw::Boolean EmbedFonts = false;
+    // The largest page content built so far in this write: the next page
+    // reserves about as much, instead of growing its text step by step.
+    size_t LargestContent = 0;
 };

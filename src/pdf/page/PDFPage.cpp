@@ -9,6 +9,8 @@
 #include "pdf/page/PDFResourcesDictionary.h"
 #include "pdf/util/PDFUtil.h"
 
+#include <algorithm>
+
 PDFPage::PDFPage(fw::Double width, fw::Double height, fw::Integer marginLeft, fw::Integer marginRight,
                  fw::Integer marginTop, fw::Integer marginBottom) {
     PDFPage::Constructor(width, height, marginLeft, marginRight, marginTop, marginBottom);
@@ -76,6 +78,7 @@ void PDFPage::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumen
     mContentsObject->_AddObjects(objects, nullptr);
 
     std::string text;
+    text.reserve(context.LargestContent + context.LargestContent / 8);
     if (MarginLeft() != 0 || MarginBottom() != 0) {
         text += "1 0 0 1 ";
         PDFUtil::AppendFStr(text, MarginLeft(), 3);
@@ -95,6 +98,7 @@ void PDFPage::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumen
     for (fw::Integer i = 0; i <= last; ++i) {
         mContents(i)->_AppendPDFCode(text, mResourcesObject->XObjects, VisibleHeight, state);
     }
+    info->LargestContent = std::max(info->LargestContent, text.size());
     mContentsObject->Content = fw::String(std::move(text));
 
     objects.Append(Self());
