@@ -4,6 +4,7 @@
 #include "framework/core/Ref.h"
 
 #include <cstddef>
+#include <memory>
 
 class PDFResourcesDictionary;
 class PDFDocumentPagesObject;
@@ -15,7 +16,8 @@ public:
     // The page-tree root each page names as its parent.
     fw::Ref<PDFDocumentPagesObject> PagesObject;
     fw::Boolean EmbedFonts = false;
-    // The largest page content built so far in this write: the next page
+    // The largest page content made so far in this write: the next page
     // reserves about as much, instead of growing its text step by step.
-    size_t LargestContent = 0;
+    // Shared with the pages' content streams, which make their text later.
+    std::shared_ptr<size_t> LargestContent = std::make_shared<size_t>(0);
 };

@@ -132,7 +132,7 @@ fw::Boolean PDFDocumentWriter::WriteDocument(fw::Writeable* output, PDFWriteEven
                                            12);
             }
             output->Write(text.head);
-            if (text.body) output->Write(*text.body);
+            if (!text.Body().empty()) output->Write(text.Body());
             if (!text.tail.empty()) output->Write(text.tail);
             if (output->WriteError()) break;
             if (listener && listener->UpdateProgress(static_cast<fw::Double>(i) / last)) break;

@@ -30,13 +30,15 @@ public:
 
     // The same text in pieces written one after another: an element with a
     // large body (a page's drawing code, a font program) hands it on as it
-    // is instead of copying it into one string. The body, when there is one,
-    // stays valid until the element's references are cleared.
+    // is instead of copying it into one string. The body is either held by
+    // the pieces or lent by the element until its references are cleared.
     struct CodePieces {
         fw::String head;
-        const fw::String* body = nullptr;
+        fw::String body;
+        const fw::String* lentBody = nullptr;
         fw::String tail;
-        size_t Size() const { return head.size() + (body ? body->size() : 0) + tail.size(); }
+        const fw::String& Body() const { return lentBody ? *lentBody : body; }
+        size_t Size() const { return head.size() + Body().size() + tail.size(); }
     };
     // By default the whole of _GetPDFCode as the head.
     virtual CodePieces _GetPDFCodePieces(fw::Integer byteOffset) { return {_GetPDFCode(byteOffset)}; }

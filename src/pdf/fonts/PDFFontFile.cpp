@@ -316,7 +316,7 @@ PDFObject::CodePieces PDFFontFile::_GetPDFCodePieces(fw::Integer byteOffset) {
     head += " /Length1 ";
     PDFUtil::AppendFStr(head, static_cast<fw::Double>(mProgram.size()), 3);
     head += " >>\nstream\n";
-    return {fw::String(std::move(head)), &mProgram, "\nendstream\nendobj\n"};
+    return {fw::String(std::move(head)), fw::String(), &mProgram, "\nendstream\nendobj\n"};
 }
 
 fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
@@ -324,7 +324,7 @@ fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
     std::string out;
     out.reserve(pieces.Size());
     out += pieces.head.str();
-    out += pieces.body->str();
+    out += pieces.Body().str();
     out += pieces.tail.str();
     mProgram = fw::String();
     return fw::String(std::move(out));

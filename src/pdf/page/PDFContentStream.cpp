@@ -9,12 +9,22 @@ void PDFContentStream::_AddObjects(const PDFObjectList& objects, const fw::Ref<P
 
 PDFObject::CodePieces PDFContentStream::_GetPDFCodePieces(fw::Integer byteOffset) {
     mByteOffset = byteOffset;
+    CodePieces pieces;
+    if (Generate) {
+        std::string made;
+        Generate(made);
+        pieces.body = fw::String(std::move(made));
+    } else {
+        pieces.lentBody = &Content;
+    }
     std::string head;
     PDFUtil::AppendFStr(head, mObjectIndex, 3);
     head += " 0 obj << /Length ";
-    PDFUtil::AppendFStr(head, static_cast<fw::Double>(Content.size()), 3);
+    PDFUtil::AppendFStr(head, static_cast<fw::Double>(pieces.Body().size()), 3);
     head += " >>\nstream\n";
-    return {fw::String(std::move(head)), &Content, "endstream\nendobj\n"};
+    pieces.head = fw::String(std::move(head));
+    pieces.tail = "endstream\nendobj\n";
+    return pieces;
 }
 
 fw::String PDFContentStream::_GetPDFCode(fw::Integer byteOffset) {
@@ -22,7 +32,7 @@ fw::String PDFContentStream::_GetPDFCode(fw::Integer byteOffset) {
     std::string out;
     out.reserve(pieces.Size());
     out += pieces.head.str();
-    out += pieces.body->str();
+    out += pieces.Body().str();
     out += pieces.tail.str();
     return fw::String(std::move(out));
 }
