@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(PDFGraphicsStateTest, DropsRepeatsWithinOneLevel) {
@@ -49,6 +52,38 @@ TEST(PDFGraphicsStateTest, FilteringInPlaceMatchesProcess) {
     }
     EXPECT_EQ(byProcess.Pop().str(), inPlace.Pop().str());
     EXPECT_EQ(inPlace.CurrentState(), byProcess.CurrentState());
+}
+
+// Long runs of settings at the outer level and inside nested levels: what is
+// in force always matches a plain model of saved maps, and a Pop brings back
+// exactly the values of its Push.
+TEST(PDFGraphicsStateTest, NestedLevelsRestoreAcrossManySettings) {
+    PDFGraphicsState g;
+    std::vector<PDFGraphicsState::State> saved;
+    PDFGraphicsState::State model;
+    auto set = [&](fw::Integer key, const std::string& code) {
+        const bool same = model.count(key) && model[key] == fw::String(code);
+        EXPECT_EQ(g.Process(code, key).str().empty(), same) << key << " " << code;
+        if (!same) model[key] = code;
+    };
+    for (int round = 0; round < 400; ++round) {
+        const fw::Integer key = round % 13 == 0 ? 40 : round % 11;
+        set(key,
+            std::to_string(round % 7) + " /SomeLongerFontName-BoldItalic " + std::to_string(round) + " Tf");
+        if (round % 5 == 0) {
+            g.Push();
+            saved.push_back(model);
+            set(2, "0.5 0.5 0.5 rg");
+            set(6, "/Inner " + std::to_string(round) + " Tf");
+            set(40, "inner " + std::to_string(round));
+        }
+        if (round % 5 == 3 && !saved.empty()) {
+            g.Pop();
+            model = saved.back();
+            saved.pop_back();
+        }
+        ASSERT_EQ(g.CurrentState(), model) << round;
+    }
 }
 
 TEST(PDFGraphicsStateTest, ColourOperators) {

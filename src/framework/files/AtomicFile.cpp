@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace fw {
@@ -94,8 +95,34 @@ bool AtomicFile::FlushBuffer() {
 
 bool AtomicFile::Write(std::string_view bytes) {
     if (m_fd < 0 || m_error != 0) return false;
-    m_buffer.append(bytes);
-    if (m_buffer.size() >= kBufferLimit) return FlushBuffer();
+    if (m_buffer.size() + bytes.size() < kBufferLimit) {
+        m_buffer.append(bytes);
+        return true;
+    }
+    // The buffer and the new bytes go out together, the bytes without a copy
+    // into the buffer: large pieces (a page, a font) are written as they are.
+    std::string_view pending[2] = {m_buffer, bytes};
+    int first = 0;
+    while (first < 2) {
+        iovec parts[2];
+        int count = 0;
+        for (int i = first; i < 2; ++i)
+            parts[count++] = {const_cast<char*>(pending[i].data()), pending[i].size()};
+        const ssize_t n = ::writev(m_fd, parts, count);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+            m_buffer.clear();
+            return false;
+        }
+        auto done = static_cast<size_t>(n);
+        while (first < 2 && done >= pending[first].size()) {
+            done -= pending[first].size();
+            ++first;
+        }
+        if (first < 2) pending[first].remove_prefix(done);
+    }
+    m_buffer.clear();
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 PDFContentBase::PDFContentBase() {
     mColorSpace = 0;
-    mScale = fw::New<PDFVector>(1.0, 1.0);
+    mUnitScale = true;
     mPointOfScale = nullptr;
     mRotation = 0;
     mPointOfRotation = nullptr;
@@ -14,6 +14,14 @@ PDFContentBase::PDFContentBase() {
 PDFContentBase::PDFContentBase(NoDefaults) {}
 
 PDFContentBase::~PDFContentBase() = default;
+
+fw::Ref<PDFVector> PDFContentBase::Scale() const {
+    if (mUnitScale) {
+        mScale = fw::New<PDFVector>(1.0, 1.0);
+        mUnitScale = false;
+    }
+    return mScale;
+}
 
 fw::String PDFContentBase::TransformCode(const fw::Ref<PDFVector>& position, fw::Double pageHeight) {
     return PDFUtil::GetTransformCode(position, pageHeight, mRotation, RotationPivot(), mScale, ScalePivot(),

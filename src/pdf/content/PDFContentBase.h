@@ -28,8 +28,12 @@ public:
     fw::Ref<PDFVector> GetTopLeftPoint() override { return Event_GetPointTopLeft(); }
     fw::Ref<PDFVector> GetTopRightPoint() override { return Event_GetPointTopRight(); }
 
-    fw::Ref<PDFVector> Scale() const override { return mScale; }
-    void Scale(const fw::Ref<PDFVector>& factors) override { mScale = factors; }
+    // The default (1, 1) is made on first request: most objects never scale.
+    fw::Ref<PDFVector> Scale() const override;
+    void Scale(const fw::Ref<PDFVector>& factors) override {
+        mScale = factors;
+        mUnitScale = false;
+    }
     fw::Ref<PDFVector> PointOfScale() const override { return mPointOfScale; }
     void PointOfScale(const fw::Ref<PDFVector>& point) override { mPointOfScale = point; }
 
@@ -105,6 +109,9 @@ protected:
     fw::Double mRotation = 0;
     fw::Integer mColorSpace = 0;
     fw::Ref<PDFVector> mPointOfRotation;
-    fw::Ref<PDFVector> mScale;
+    // Nil with mUnitScale set: the default (1, 1), not yet asked for. A nil
+    // scale reads as no scaling wherever a transform is built.
+    mutable fw::Ref<PDFVector> mScale;
+    mutable fw::Boolean mUnitScale = false;
     fw::Ref<PDFVector> mPointOfScale;
 };

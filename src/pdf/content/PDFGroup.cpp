@@ -11,50 +11,61 @@ PDFGroup::PDFGroup() = default;
 
 void PDFGroup::ColorSpace(fw::Integer code) {
     // Indexed loops: another thread may change the list while this one yields.
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        mContents(i)->ColorSpace(code);
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        Content(i)->ColorSpace(code);
         fw::Thread::YieldToNext();
     }
 }
 
 fw::Integer PDFGroup::ColorSpace() const {
-    if (mContents.Count() == 0) return -1;
-    const fw::Integer first = mContents(0)->ColorSpace();
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        const fw::Integer code = mContents(i)->ColorSpace();
+    if (Count() == 0) return -1;
+    const fw::Integer first = Content(0)->ColorSpace();
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        const fw::Integer code = Content(i)->ColorSpace();
         fw::Thread::YieldToNext();
         if (code != first) return -1;
     }
     return first;
 }
 
+const fw::Ref<PDFPageContentObject>& PDFGroup::Content(fw::Integer index) const {
+    if (index < 0 || index >= Count()) throw fw::OutOfBoundsException("Index out of bounds");
+    return mContents[static_cast<size_t>(index)];
+}
+
 void PDFGroup::Append(const fw::Ref<PDFPageContentObject>& content) {
-    mContents.Append(content);
+    mContents.push_back(content);
 }
 
 void PDFGroup::Insert(fw::Integer index, const fw::Ref<PDFPageContentObject>& content) {
-    mContents.Insert(index, content);
+    if (index < 0 || index > Count()) throw fw::OutOfBoundsException("Index out of bounds");
+    mContents.insert(static_cast<size_t>(index), content);
 }
 
 fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
-    return mContents(index);
+    return Content(index);
 }
 
 void PDFGroup::Remove(fw::Integer index) {
-    mContents.Remove(index);
+    Content(index);
+    mContents.erase(static_cast<size_t>(index));
 }
 
 void PDFGroup::Remove(const fw::Ref<PDFPageContentObject>& content) {
-    const fw::Integer index = mContents.IndexOf(content);
-    if (index >= 0) mContents.Remove(index);
+    for (size_t i = 0; i < mContents.size(); ++i) {
+        if (mContents[i] == content) {
+            mContents.erase(i);
+            return;
+        }
+    }
 }
 
 void PDFGroup::Event_AddObjects(const PDFObjectList& objects,
                                 const fw::Ref<PDFResourcesDictionary>& resources, fw::Boolean embedFonts) {
     if (!resources) throw fw::NilObjectException("Nil object");
     if (SubOverrideAddObjects(objects, resources, embedFonts)) return;
-    for (fw::Integer i = 0; i < mContents.Count(); ++i)
-        mContents(i)->_AddObjects(objects, resources, embedFonts);
+    for (fw::Integer i = 0; i < Count(); ++i)
+        Content(i)->_AddObjects(objects, resources, embedFonts);
 }
 
 void PDFGroup::Event_AdjustLeftEvent(fw::Double distance) {
@@ -112,8 +123,8 @@ void PDFGroup::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobje
     out += ' ';
     AppendTransformCode(out, Left, Top, pageHeight);
     out += '\n';
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        mContents(i)->_AppendPDFCode(out, xobjects, 0, state);
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        Content(i)->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
     out += state->Pop().str();
@@ -122,8 +133,8 @@ void PDFGroup::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobje
 
 fw::Double PDFGroup::Event_GetObjectWidth() {
     fw::Double width = 0;
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        fw::Ref<PDFPageContentObject> c = mContents(i);
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        fw::Ref<PDFPageContentObject> c = Content(i);
         width = std::max(width, c->GetLeft() + c->GetWidth());
         fw::Thread::YieldToNext();
     }
@@ -132,8 +143,8 @@ fw::Double PDFGroup::Event_GetObjectWidth() {
 
 fw::Double PDFGroup::Event_GetObjectHeight() {
     fw::Double height = 0;
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        fw::Ref<PDFPageContentObject> c = mContents(i);
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        fw::Ref<PDFPageContentObject> c = Content(i);
         height = std::max(height, c->GetTop() + c->GetHeight());
         fw::Thread::YieldToNext();
     }

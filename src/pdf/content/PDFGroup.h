@@ -8,6 +8,7 @@
 // Subclasses change the group's behaviour through the SubOverride hooks, which
 // answer True when they have done the work themselves.
 #include "pdf/content/PDFContentBase.h"
+#include "pdf/util/SmallVector.h"
 
 class PDFGroup : public PDFContentBase {
 public:
@@ -26,7 +27,7 @@ public:
     void Remove(fw::Integer index);
     // Removes the first entry that is that very object; nothing when absent.
     void Remove(const fw::Ref<PDFPageContentObject>& content);
-    fw::Integer Count() const { return mContents.Count(); }
+    fw::Integer Count() const { return static_cast<fw::Integer>(mContents.size()); }
 
     // The group's origin in the coordinates of its container.
     fw::Double Left = 0;
@@ -68,6 +69,10 @@ protected:
                                                  fw::Double pageHeight,
                                                  const fw::Ref<PDFGraphicsState>& state);
 
-    // Later entries are painted over earlier ones.
-    fw::Array<fw::Ref<PDFPageContentObject>> mContents;
+    // Entry i; OutOfBoundsException outside the list.
+    const fw::Ref<PDFPageContentObject>& Content(fw::Integer index) const;
+
+    // Later entries are painted over earlier ones. Held directly, the first
+    // in place: a table makes one group per cell, most with one text.
+    SmallVector<fw::Ref<PDFPageContentObject>, 1> mContents;
 };

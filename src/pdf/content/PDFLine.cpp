@@ -77,12 +77,28 @@ fw::Ref<PDFVector> PDFLine::Event_GetPointCenter() {
 
 fw::String PDFLine::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                      const fw::Ref<PDFGraphicsState>& state) {
+    std::string code;
+    Event_AppendPDFCode(code, xobjects, pageHeight, state);
+    return fw::String(std::move(code));
+}
+
+void PDFLine::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                                  const fw::Ref<PDFGraphicsState>& state) {
     Ensure(PointA);
     Ensure(PointB);
-    const fw::Ref<PDFMatrix> m = ShapeMatrix(pageHeight);
-    fw::String code = CommonPDFCode(*state);
-    code += PointA->_InvertedY()->Operator_Multiply(m)->_ToString() + " m ";
-    code += PointB->_InvertedY()->Operator_Multiply(m)->_ToString() + " l ";
-    code += "S" + PDFUtil::kLF();
-    return code;
+    const PDFMatrix m = ShapeMatrixValue(pageHeight);
+    AppendCommonPDFCode(out, *state);
+    // Each end point with y flipped, through the shape's transform: a table
+    // draws its borders as lines.
+    const auto& v = m.values;
+    auto point = [&](const PDFVector& p, const char* op) {
+        const fw::Double x = p.X, y = -p.Y;
+        PDFUtil::AppendFStr(out, (x * v[0][0] + y * v[1][0]) + v[2][0], 3);
+        out += ' ';
+        PDFUtil::AppendFStr(out, (x * v[0][1] + y * v[1][1]) + v[2][1], 3);
+        out += op;
+    };
+    point(*PointA, " m ");
+    point(*PointB, " l ");
+    out += "S\n";
 }

@@ -36,4 +36,6 @@ protected:
     fw::Ref<PDFVector> Event_GetPointTopRight() override;
     fw::String Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                 const fw::Ref<PDFGraphicsState>& state) override;
+    void Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
+                             const fw::Ref<PDFGraphicsState>& state) override;
 };

@@ -27,17 +27,17 @@ PDFTable::PDFTable(fw::Integer left, fw::Integer top, fw::Integer rows, fw::Inte
 PDFTable::~PDFTable() = default;
 
 void PDFTable::ColorSpace(fw::Integer code) {
-    for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        mRows(i)->ColorSpace(code);
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        mRows[i]->ColorSpace(code);
         fw::Thread::YieldToNext();
     }
 }
 
 fw::Integer PDFTable::ColorSpace() const {
-    if (mRows.Count() == 0) return -1;
-    const fw::Integer first = mRows(0)->ColorSpace();
-    for (fw::Integer i = 1; i < mRows.Count(); ++i) {
-        const fw::Integer code = mRows(i)->ColorSpace();
+    if (mRows.empty()) return -1;
+    const fw::Integer first = mRows[0]->ColorSpace();
+    for (size_t i = 1; i < mRows.size(); ++i) {
+        const fw::Integer code = mRows[i]->ColorSpace();
         fw::Thread::YieldToNext();
         if (code != first) return -1;
     }
@@ -51,29 +51,36 @@ void PDFTable::ColumnWidth(fw::Integer column, fw::Integer width) {
     mColumnWidths(column) = width;
 }
 fw::Integer PDFTable::RowHeight(fw::Integer row) const {
-    return mRows(row)->Height;
+    return Row(row).Height;
 }
 void PDFTable::RowHeight(fw::Integer row, fw::Integer height) {
-    mRows(row)->Height = height;
+    Row(row).Height = height;
+}
+
+PDFTableRow& PDFTable::Row(fw::Integer row) const {
+    if (row < 0 || static_cast<size_t>(row) >= mRows.size())
+        throw fw::OutOfBoundsException("Index out of bounds");
+    return *mRows[static_cast<size_t>(row)];
 }
 
 fw::Integer PDFTable::RowCount() const {
-    return mRows.Count();
+    return static_cast<fw::Integer>(mRows.size());
 }
 
 void PDFTable::RowCount(fw::Integer n) {
     if (n < 0) n = 0;
-    const fw::Integer k = mRows.Count();
-    while (mRows.Count() > n)
-        mRows.Pop();
+    const fw::Integer k = RowCount();
+    while (RowCount() > n)
+        mRows.pop_back();
     RowBorder.Redim(n);
     if (n > k) {
         const fw::Integer columns = ColumnCount();
+        mRows.reserve(static_cast<size_t>(n));
         for (fw::Integer i = k; i < n; ++i) {
             auto row = fw::New<PDFTableRow>();
             row->ColumnWidths = mColumnWidths;
             row->UpdateColumnCount(columns);
-            mRows.Append(row);
+            mRows.push_back(row);
             RowBorder(i) = DefaultLine();
         }
         RowBorder(n) = DefaultLine();
@@ -96,14 +103,14 @@ void PDFTable::ColumnCount(fw::Integer n) {
         }
         ColumnBorder(n) = DefaultLine();
     }
-    for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        mRows(i)->ColumnWidths = mColumnWidths;
-        mRows(i)->UpdateColumnCount(n);
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        mRows[i]->ColumnWidths = mColumnWidths;
+        mRows[i]->UpdateColumnCount(n);
     }
 }
 
 fw::Ref<PDFTableCell> PDFTable::Cell(fw::Integer row, fw::Integer column) const {
-    return mRows(row)->Cell(column);
+    return Row(row).Cell(column);
 }
 
 void PDFTable::Event_AdjustLeftEvent(fw::Double distance) {
@@ -124,8 +131,8 @@ fw::Double PDFTable::Event_GetObjectWidth() {
 
 fw::Double PDFTable::Event_GetObjectHeight() {
     fw::Double height = 0;
-    for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        height += mRows(i)->Height;
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        height += mRows[i]->Height;
         fw::Thread::YieldToNext();
     }
     return height;
@@ -152,10 +159,10 @@ fw::Ref<PDFVector> PDFTable::Event_GetPointCenter() {
 void PDFTable::Event_AddObjects(const PDFObjectList& objects,
                                 const fw::Ref<PDFResourcesDictionary>& resources, fw::Boolean embedFonts) {
     fw::Int64 y = 0;
-    for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        mRows(i)->Top = fw::ToInteger(static_cast<fw::Double>(y));
-        mRows(i)->_AddObjects(objects, resources, embedFonts);
-        y += mRows(i)->Height;
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        mRows[i]->Top = fw::ToInteger(static_cast<fw::Double>(y));
+        mRows[i]->_AddObjects(objects, resources, embedFonts);
+        y += mRows[i]->Height;
     }
 
     const fw::Integer w = fw::ToInteger(GetWidth());
@@ -168,7 +175,7 @@ void PDFTable::Event_AddObjects(const PDFObjectList& objects,
             line->Y2(static_cast<fw::Double>(y));
             line->_AddObjects(objects, resources, embedFonts);
         }
-        if (i < mRows.Count()) y += mRows(i)->Height;
+        if (i < RowCount()) y += mRows[static_cast<size_t>(i)]->Height;
     }
 
     const fw::Integer h = fw::ToInteger(GetHeight());
@@ -198,8 +205,8 @@ void PDFTable::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobje
     out += ' ';
     AppendTransformCode(out, static_cast<fw::Double>(Left), static_cast<fw::Double>(Top), pageHeight);
     out += '\n';
-    for (fw::Integer i = 0; i < mRows.Count(); ++i) {
-        mRows(i)->_AppendPDFCode(out, xobjects, 0, state);
+    for (size_t i = 0; i < mRows.size(); ++i) {
+        mRows[i]->_AppendPDFCode(out, xobjects, 0, state);
         fw::Thread::YieldToNext();
     }
     for (fw::Integer i = 0; i < RowBorder.Count(); ++i) {

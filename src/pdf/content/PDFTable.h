@@ -11,6 +11,8 @@
 // by every row, so a width set here is seen by every row at once.
 #include "pdf/content/PDFContentBase.h"
 
+#include <vector>
+
 class PDFLine;
 class PDFTableCell;
 class PDFTableRow;
@@ -76,6 +78,9 @@ protected:
     fw::Double Event_GetObjectTop() override { return Top; }
     fw::Double Event_GetObjectLeft() override { return Left; }
 
-    fw::Array<fw::Ref<PDFTableRow>> mRows;
+    // Row `row`; OutOfBoundsException outside the list.
+    PDFTableRow& Row(fw::Integer row) const;
+
+    std::vector<fw::Ref<PDFTableRow>> mRows;
     fw::Array<fw::Integer> mColumnWidths;
 };

@@ -34,8 +34,8 @@ fw::Boolean PDFTableCell::SubOverrideAppendPDFCode(std::string& out, const PDFXO
     out += ' ';
     PDFUtil::AppendFStr(out, -mHeight, 3);
     out += " re W n\n";
-    for (fw::Integer i = 0; i < mContents.Count(); ++i) {
-        mContents(i)->_AppendPDFCode(out, xobjects, pageHeight, state);
+    for (fw::Integer i = 0; i < Count(); ++i) {
+        Content(i)->_AppendPDFCode(out, xobjects, pageHeight, state);
         fw::Thread::YieldToNext();
     }
     out += state->Pop().str();

@@ -12,17 +12,17 @@ PDFTableRow::PDFTableRow() : PDFContentBase(NoDefaults{}) {
 }
 
 void PDFTableRow::ColorSpace(fw::Integer code) {
-    for (fw::Integer i = 0; i < mCells.Count(); ++i) {
-        mCells(i)->ColorSpace(code);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        mCells[i]->ColorSpace(code);
         fw::Thread::YieldToNext();
     }
 }
 
 fw::Integer PDFTableRow::ColorSpace() const {
-    if (mCells.Count() == 0) return -1;
-    const fw::Integer first = mCells(0)->ColorSpace();
-    for (fw::Integer i = 1; i < mCells.Count(); ++i) {
-        const fw::Integer code = mCells(i)->ColorSpace();
+    if (mCells.empty()) return -1;
+    const fw::Integer first = mCells[0]->ColorSpace();
+    for (size_t i = 1; i < mCells.size(); ++i) {
+        const fw::Integer code = mCells[i]->ColorSpace();
         fw::Thread::YieldToNext();
         if (code != first) return -1;
     }
@@ -30,15 +30,19 @@ fw::Integer PDFTableRow::ColorSpace() const {
 }
 
 fw::Ref<PDFTableCell> PDFTableRow::Cell(fw::Integer column) const {
-    return mCells(column);
+    if (column < 0 || static_cast<size_t>(column) >= mCells.size())
+        throw fw::OutOfBoundsException("Index out of bounds");
+    return mCells[static_cast<size_t>(column)];
 }
 
 void PDFTableRow::UpdateColumnCount(fw::Integer n) {
     if (n < 0) n = 0;
-    while (mCells.Count() > n)
-        mCells.Pop();
-    while (mCells.Count() < n) {
-        mCells.Append(fw::New<PDFTableCell>());
+    const auto count = static_cast<size_t>(n);
+    while (mCells.size() > count)
+        mCells.pop_back();
+    mCells.reserve(count);
+    while (mCells.size() < count) {
+        mCells.push_back(fw::New<PDFTableCell>());
         fw::Thread::YieldToNext();
     }
 }
@@ -47,10 +51,10 @@ void PDFTableRow::Event_AddObjects(const PDFObjectList& objects,
                                    const fw::Ref<PDFResourcesDictionary>& resources, fw::Boolean embedFonts) {
     // Summed wide so that absurd widths saturate instead of wrapping.
     fw::Int64 x = 0;
-    for (fw::Integer i = 0; i < mCells.Count(); ++i) {
-        const fw::Integer width = ColumnWidths(i);
-        mCells(i)->_SetDimensions(fw::ToInteger(static_cast<fw::Double>(x)), width, Height);
-        mCells(i)->_AddObjects(objects, resources, embedFonts);
+    for (size_t i = 0; i < mCells.size(); ++i) {
+        const fw::Integer width = ColumnWidths(static_cast<fw::Integer>(i));
+        mCells[i]->_SetDimensions(fw::ToInteger(static_cast<fw::Double>(x)), width, Height);
+        mCells[i]->_AddObjects(objects, resources, embedFonts);
         x += width;
     }
 }
@@ -65,8 +69,8 @@ fw::String PDFTableRow::Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Dou
 void PDFTableRow::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xobjects, fw::Double pageHeight,
                                       const fw::Ref<PDFGraphicsState>& state) {
     bool anyContent = false;
-    for (fw::Integer i = 0; i < mCells.Count() && !anyContent; ++i)
-        anyContent = mCells(i)->Count() > 0;
+    for (size_t i = 0; i < mCells.size() && !anyContent; ++i)
+        anyContent = mCells[i]->Count() > 0;
     if (!anyContent) return;
 
     out += state->Push().str();
@@ -74,8 +78,8 @@ void PDFTableRow::Event_AppendPDFCode(std::string& out, const PDFXObjectList& xo
     PDFUtil::AppendTransformCode(out, 0.0, static_cast<fw::Double>(Top), pageHeight, 0, nullptr, nullptr,
                                  nullptr);
     out += '\n';
-    for (fw::Integer i = 0; i < mCells.Count(); ++i)
-        mCells(i)->_AppendPDFCode(out, xobjects, 0, state);
+    for (size_t i = 0; i < mCells.size(); ++i)
+        mCells[i]->_AppendPDFCode(out, xobjects, 0, state);
     out += state->Pop().str();
     out += '\n';
 }

@@ -6,6 +6,8 @@
 // report neither extents nor corners.
 #include "pdf/content/PDFContentBase.h"
 
+#include <vector>
+
 class PDFTableCell;
 
 class PDFTableRow : public PDFContentBase {
@@ -40,5 +42,6 @@ protected:
     fw::String Event_GetPDFCode(const PDFXObjectList& xobjects, fw::Double pageHeight,
                                 const fw::Ref<PDFGraphicsState>& state) override;
 
-    fw::Array<fw::Ref<PDFTableCell>> mCells;
+    // Held directly: a report's tables make thousands of rows.
+    std::vector<fw::Ref<PDFTableCell>> mCells;
 };

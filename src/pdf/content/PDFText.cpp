@@ -3,7 +3,6 @@
 #include "framework/core/Numbers.h"
 #include "framework/threads/Thread.h"
 #include "pdf/content/AutomaticBusyCursorOff.h"
-#include "pdf/content/TextParagraphs.h"
 #include "pdf/fonts/PDFFont.h"
 #include "pdf/fonts/PDFFontMetrics.h"
 #include "pdf/page/PDFGraphicsState.h"
@@ -14,10 +13,9 @@
 #include <algorithm>
 #include <string_view>
 
-PDFText::PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left,
-                 fw::Double top) {
-    Text = text;
-    Font = font;
+PDFText::PDFText(fw::String text, fw::String font, fw::Double size, fw::Double left, fw::Double top) {
+    Text = std::move(text);
+    Font = std::move(font);
     Size = size;
     Left = left;
     Top = top;
@@ -79,45 +77,62 @@ void PDFText::CacheWrappedLines() {
     AutomaticBusyCursorOff busy;
     mCachedWrappedLines.clear();
     mCachedWrappedLineWidths.clear();
-    for (std::string_view paragraph :
-         Text.str().empty() ? std::vector<std::string_view>() : pdf_content::TextParagraphs(Text.str()))
-        WrapLine(fw::String(paragraph), Size * 0.001);
+    // Paragraphs end at CR LF, CR or LF; each is wrapped where it stands in
+    // Text, without a copy.
+    const std::string& text = Text.str();
+    if (!text.empty()) {
+        const fw::Double scale = Size * 0.001;
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != '\r' && text[i] != '\n') continue;
+            WrapParagraph(std::string_view(text).substr(start, i - start), scale);
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        WrapParagraph(std::string_view(text).substr(start), scale);
+    }
     mPreparedForPass = true;
 }
 
 void PDFText::WrapLine(const fw::String& paragraph, fw::Double scale) {
+    WrapParagraph(paragraph.str(), scale);
+}
+
+void PDFText::WrapParagraph(std::string_view text, fw::Double scale) {
+    PDFFont& font = *mFont;
     if (!(Width > 0) || !Wrap) {
-        mCachedWrappedLines.push_back(paragraph);
-        mCachedWrappedLineWidths.push_back(GetStringWidth(paragraph, scale));
+        mCachedWrappedLines.emplace_back(text);
+        mCachedWrappedLineWidths.push_back(font.NormalizedWidth(text) * scale);
         return;
     }
-    const fw::Double space = mFont->SpaceWidth() * Size * 0.001;
-    // The current line always starts with the blank before its first word.
-    std::string current;
+    const fw::Double space = font.SpaceWidth() * Size * 0.001;
+    // Words are split at single blanks, so a line is the stretch of the
+    // paragraph from its first word to its last. `from` is where the current
+    // line's first word starts, npos while it has none.
+    size_t from = std::string_view::npos;
+    size_t to = 0;
     fw::Double currentWidth = 0;
     auto close = [&] {
-        mCachedWrappedLines.emplace_back(current.empty() ? std::string() : current.substr(1));
+        mCachedWrappedLines.emplace_back(from == std::string_view::npos ? std::string_view()
+                                                                        : text.substr(from, to - from));
         mCachedWrappedLineWidths.push_back(currentWidth - space);
     };
-    const std::string& text = paragraph.str();
     size_t start = 0;
     while (true) {
         const size_t blank = text.find(' ', start);
-        const std::string_view word(text.data() + start,
-                                    (blank == std::string::npos ? text.size() : blank) - start);
-        const fw::Double wordWidth = GetStringWidth(fw::String(word), scale);
+        const size_t end = blank == std::string_view::npos ? text.size() : blank;
+        const fw::Double wordWidth = font.NormalizedWidth(text.substr(start, end - start)) * scale;
         const fw::Double candidate = currentWidth + space + wordWidth;
         if (candidate > Width) {
             close();
-            current.assign(1, ' ');
-            current.append(word);
+            from = start;
             currentWidth = space + wordWidth;
         } else {
-            current += ' ';
-            current.append(word);
+            if (from == std::string_view::npos) from = start;
             currentWidth = candidate;
         }
-        if (blank == std::string::npos) break;
+        to = end;
+        if (blank == std::string_view::npos) break;
         start = blank + 1;
     }
     close();
@@ -126,7 +141,11 @@ void PDFText::WrapLine(const fw::String& paragraph, fw::Double scale) {
 fw::Integer PDFText::CalculateActualWidth() {
     CacheWrappedLines();
     if (mCachedWrappedLineWidths.empty()) return 0;
-    return fw::ToInteger(PDFUtil::MaxD(mCachedWrappedLineWidths));
+    fw::Double widest = mCachedWrappedLineWidths[0];
+    for (fw::Double w : mCachedWrappedLineWidths) {
+        if (w > widest) widest = w;
+    }
+    return fw::ToInteger(widest);
 }
 
 fw::Double PDFText::CalculateHeight() {

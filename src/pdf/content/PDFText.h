@@ -10,7 +10,9 @@
 // CalculateHeight, CalculateActualWidth, CalculateVisibleTop and the corner
 // points. Every measure lays the text out again from the current settings.
 #include "pdf/content/PDFVectorShapeBase.h"
+#include "pdf/util/SmallVector.h"
 
+#include <string_view>
 #include <vector>
 
 class PDFFont;
@@ -18,7 +20,7 @@ class PDFFont;
 class PDFText : public PDFVectorShapeBase {
 public:
     // Filled in black, not stroked; spacings 1; left-aligned; wraps.
-    PDFText(const fw::String& text, const fw::String& font, fw::Double size, fw::Double left, fw::Double top);
+    PDFText(fw::String text, fw::String font, fw::Double size, fw::Double left, fw::Double top);
     ~PDFText() override;
 
     // The largest line width of a fresh layout, as a whole number.
@@ -79,14 +81,17 @@ protected:
                           fw::Boolean embedFonts) override;
 
     fw::Ref<PDFFont> mFont;
-    std::vector<fw::String> mCachedWrappedLines;
+    // Most blocks are one line: it is kept in place.
+    SmallVector<fw::String, 1> mCachedWrappedLines;
     fw::Boolean mPreparedForPass = false;
-    std::vector<fw::Double> mCachedWrappedLineWidths;
+    SmallVector<fw::Double, 1> mCachedWrappedLineWidths;
     fw::Double mFirstLineXOffset = 0;
 
 private:
     // The block's width for its right-hand points.
     fw::Double BoxWidth();
+    // Lays out one paragraph of Text.
+    void WrapParagraph(std::string_view paragraph, fw::Double scale);
     // Start of line k: 0 when left-aligned, else (Width - w(k)) / Alignment
     // as a whole number.
     fw::Double LineStart(size_t k) const;

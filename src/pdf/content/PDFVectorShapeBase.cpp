@@ -65,3 +65,10 @@ fw::Ref<PDFMatrix> PDFVectorShapeBase::ShapeMatrix(fw::Double pageHeight) {
     return PDFUtil::GetTransformMatrix(nullptr, pageHeight, mRotation, pivotOfRotation, mScale, pivotOfScale,
                                        nullptr);
 }
+
+PDFMatrix PDFVectorShapeBase::ShapeMatrixValue(fw::Double pageHeight) {
+    const fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
+    const fw::Ref<PDFVector> pivotOfScale = ScalePivot();
+    return PDFUtil::TransformMatrixValue(nullptr, pageHeight, mRotation, pivotOfRotation.get(), mScale.get(),
+                                         pivotOfScale.get(), nullptr);
+}

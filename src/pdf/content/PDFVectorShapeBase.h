@@ -48,6 +48,8 @@ protected:
     // The transform a shape applies to its own points: no position, its
     // rotation and scale about their pivots (the centre when nil).
     fw::Ref<PDFMatrix> ShapeMatrix(fw::Double pageHeight);
+    // The same matrix as a value.
+    PDFMatrix ShapeMatrixValue(fw::Double pageHeight);
 
     fw::Ref<PDFDashPattern> mDashPattern;
     fw::Integer mLineCapStyle = 0;

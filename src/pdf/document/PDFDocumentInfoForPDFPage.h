@@ -3,6 +3,9 @@
 // collects its objects. It only holds the references.
 #include "framework/core/Ref.h"
 
+#include <cstddef>
+#include <memory>
+
 class PDFResourcesDictionary;
 class PDFDocumentPagesObject;
 
@@ -13,4 +16,8 @@ public:
     // The page-tree root each page names as its parent.
     fw::Ref<PDFDocumentPagesObject> PagesObject;
     fw::Boolean EmbedFonts = false;
+    // The largest page content made so far in this write: the next page
+    // reserves about as much, instead of growing its text step by step.
+    // Shared with the pages' content streams, which make their text later.
+    std::shared_ptr<size_t> LargestContent = std::make_shared<size_t>(0);
 };

@@ -122,15 +122,18 @@ fw::Boolean PDFDocumentWriter::WriteDocument(fw::Writeable* output, PDFWriteEven
         fw::Int64 written = 0;
         const fw::Integer last = objects.Ubound();
         for (fw::Integer i = 0; i <= last; ++i) {
-            const fw::String text = objects(i)->_GetPDFCode(static_cast<fw::Integer>(written));
-            written += static_cast<fw::Int64>(text.size());
+            const PDFObject::CodePieces text =
+                objects(i)->_GetPDFCodePieces(static_cast<fw::Integer>(written));
+            written += static_cast<fw::Int64>(text.Size());
             if (written > mMaxFileSize) {
                 throw PDFDocumentException("The PDF file would be larger than " +
                                                PDFUtil::FStr(static_cast<fw::Double>(mMaxFileSize), 0) +
                                                " bytes.",
                                            12);
             }
-            output->Write(text);
+            output->Write(text.head);
+            if (!text.Body().empty()) output->Write(text.Body());
+            if (!text.tail.empty()) output->Write(text.tail);
             if (output->WriteError()) break;
             if (listener && listener->UpdateProgress(static_cast<fw::Double>(i) / last)) break;
             fw::Thread::YieldToNext();

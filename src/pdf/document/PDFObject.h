@@ -27,6 +27,21 @@ public:
 
     // The element's complete text; `byteOffset` is where it starts in the file.
     virtual fw::String _GetPDFCode(fw::Integer byteOffset) = 0;
+
+    // The same text in pieces written one after another: an element with a
+    // large body (a page's drawing code, a font program) hands it on as it
+    // is instead of copying it into one string. The body is either held by
+    // the pieces or lent by the element until its references are cleared.
+    struct CodePieces {
+        fw::String head;
+        fw::String body;
+        const fw::String* lentBody = nullptr;
+        fw::String tail;
+        const fw::String& Body() const { return lentBody ? *lentBody : body; }
+        size_t Size() const { return head.size() + Body().size() + tail.size(); }
+    };
+    // By default the whole of _GetPDFCode as the head.
+    virtual CodePieces _GetPDFCodePieces(fw::Integer byteOffset) { return {_GetPDFCode(byteOffset)}; }
     // Appends what the element depends on, then itself. `info` may be nil.
     virtual void _AddObjects(const PDFObjectList& objects,
                              const fw::Ref<PDFDocumentInfoForPDFPage>& info) = 0;

@@ -107,7 +107,10 @@ fw::Double PDFFont::GetCharacterWidth(fw::Integer code) {
 }
 
 fw::Double PDFFont::GetNormalizedStringWidth(const fw::String& text) {
-    const std::string& s = text.str();
+    return NormalizedWidth(text.str());
+}
+
+fw::Double PDFFont::NormalizedWidth(std::string_view s) {
     fw::Double width = 0;
     for (size_t i = 0; i < s.size();) {
         const auto c = static_cast<unsigned char>(s[i]);

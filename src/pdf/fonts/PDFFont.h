@@ -62,6 +62,8 @@ public:
     fw::Ref<PDFFontMetrics> GetFontMetrics() const;
     // The sum of the characters' widths; invalid UTF-8 bytes measure as "?".
     fw::Double GetNormalizedStringWidth(const fw::String& text);
+    // The same for bytes that are not a string of their own (a word of a line).
+    fw::Double NormalizedWidth(std::string_view text);
     fw::Double SpaceWidth() const { return mSpaceWidth; }
     // False when the face's licence restricts embedding (fsType & 0x000F == 2).
     fw::Boolean CanLegallyEmbed() const;

@@ -304,20 +304,29 @@ void PDFFontFile::AppendFontProgram(std::string& out) const {
     std::copy(head.data(), head.data() + head.Size(), out.begin() + static_cast<std::ptrdiff_t>(start));
 }
 
-fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
+PDFObject::CodePieces PDFFontFile::_GetPDFCodePieces(fw::Integer byteOffset) {
     mByteOffset = byteOffset;
     std::string program;
     AppendFontProgram(program);
+    mProgram = fw::String(std::move(program));
+    std::string head;
+    PDFUtil::AppendFStr(head, mObjectIndex, 3);
+    head += " 0 obj\n<< /Length ";
+    PDFUtil::AppendFStr(head, static_cast<fw::Double>(mProgram.size()), 3);
+    head += " /Length1 ";
+    PDFUtil::AppendFStr(head, static_cast<fw::Double>(mProgram.size()), 3);
+    head += " >>\nstream\n";
+    return {fw::String(std::move(head)), fw::String(), &mProgram, "\nendstream\nendobj\n"};
+}
+
+fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
+    const CodePieces pieces = _GetPDFCodePieces(byteOffset);
     std::string out;
-    out.reserve(program.size() + 96);
-    PDFUtil::AppendFStr(out, mObjectIndex, 3);
-    out += " 0 obj\n<< /Length ";
-    PDFUtil::AppendFStr(out, static_cast<fw::Double>(program.size()), 3);
-    out += " /Length1 ";
-    PDFUtil::AppendFStr(out, static_cast<fw::Double>(program.size()), 3);
-    out += " >>\nstream\n";
-    out += program;
-    out += "\nendstream\nendobj\n";
+    out.reserve(pieces.Size());
+    out += pieces.head.str();
+    out += pieces.Body().str();
+    out += pieces.tail.str();
+    mProgram = fw::String();
     return fw::String(std::move(out));
 }
 
@@ -330,4 +339,5 @@ void PDFFontFile::_ClearReferences() {
     CMap = nullptr;
     mFont = fw::WeakRef<PDFFont>();
     mFontTables.clear();
+    mProgram = fw::String();
 }

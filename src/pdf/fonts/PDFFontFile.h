@@ -23,6 +23,8 @@ public:
     PDFFontFile(const fw::Ref<PDFFont>& font, fw::Boolean parse);
 
     fw::String _GetPDFCode(fw::Integer byteOffset) override;
+    // The font program is the body, built once and written without a copy.
+    CodePieces _GetPDFCodePieces(fw::Integer byteOffset) override;
     void _AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumentInfoForPDFPage>& info) override;
     fw::Integer _GetObjectIndex() override { return mObjectIndex; }
     fw::Integer _GetByteOffset() override { return mByteOffset; }
@@ -61,4 +63,7 @@ private:
     fw::String FontName() const;
     // The face among the 'sfnt' resources, chosen by name for the font's style.
     fw::MemoryBlock ChooseSfntResource(const fw::MemoryBlock& resourceMap) const;
+
+    // The program of the write in progress, until the references are cleared.
+    fw::String mProgram;
 };

@@ -7,15 +7,32 @@ void PDFContentStream::_AddObjects(const PDFObjectList& objects, const fw::Ref<P
     mObjectIndex = objects.Ubound();
 }
 
-fw::String PDFContentStream::_GetPDFCode(fw::Integer byteOffset) {
+PDFObject::CodePieces PDFContentStream::_GetPDFCodePieces(fw::Integer byteOffset) {
     mByteOffset = byteOffset;
+    CodePieces pieces;
+    if (Generate) {
+        std::string made;
+        Generate(made);
+        pieces.body = fw::String(std::move(made));
+    } else {
+        pieces.lentBody = &Content;
+    }
+    std::string head;
+    PDFUtil::AppendFStr(head, mObjectIndex, 3);
+    head += " 0 obj << /Length ";
+    PDFUtil::AppendFStr(head, static_cast<fw::Double>(pieces.Body().size()), 3);
+    head += " >>\nstream\n";
+    pieces.head = fw::String(std::move(head));
+    pieces.tail = "endstream\nendobj\n";
+    return pieces;
+}
+
+fw::String PDFContentStream::_GetPDFCode(fw::Integer byteOffset) {
+    const CodePieces pieces = _GetPDFCodePieces(byteOffset);
     std::string out;
-    out.reserve(Content.size() + 64);
-    PDFUtil::AppendFStr(out, mObjectIndex, 3);
-    out += " 0 obj << /Length ";
-    PDFUtil::AppendFStr(out, static_cast<fw::Double>(Content.size()), 3);
-    out += " >>\nstream\n";
-    out += Content.str();
-    out += "endstream\nendobj\n";
+    out.reserve(pieces.Size());
+    out += pieces.head.str();
+    out += pieces.Body().str();
+    out += pieces.tail.str();
     return fw::String(std::move(out));
 }

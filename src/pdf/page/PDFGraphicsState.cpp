@@ -7,14 +7,14 @@
 namespace {
 
 // Operator texts are ASCII but for font names; the fast path folds ASCII only.
-bool SameText(const std::string& x, std::string_view y) {
+bool SameText(std::string_view x, std::string_view y) {
     if (x == y) return true;
     bool ascii = true;
     for (char c : x)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     for (char c : y)
         ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (!ascii) return fw::String::Compare(fw::String(x), fw::String(y)) == 0;
+    if (!ascii) return fw::String::Compare(x, y) == 0;
     if (x.size() != y.size()) return false;
     for (size_t i = 0; i < x.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(x[i])) != std::tolower(static_cast<unsigned char>(y[i])))
@@ -35,7 +35,7 @@ void PDFGraphicsState::CheckAlive() const {
 
 fw::String PDFGraphicsState::Push() {
     CheckAlive();
-    mMarks.push_back(mUndo.size());
+    mMarks.push_back({mUndo.size(), mOtherUndo.size(), mArena.size()});
     ++mDepth;
     return "q";
 }
@@ -46,24 +46,30 @@ fw::String PDFGraphicsState::Pop() {
     if (mMarks.empty()) {
         // The initial state is gone: nothing may be set or read any more.
         for (auto& v : mSmall)
-            v.reset();
+            v = Slot();
+        mArena.clear();
         mOther.clear();
         mUndo.clear();
+        mOtherUndo.clear();
         return "Q";
     }
-    const size_t mark = mMarks.back();
+    const Mark mark = mMarks.back();
     mMarks.pop_back();
-    while (mUndo.size() > mark) {
-        auto& [key, old] = mUndo.back();
-        if (key >= 0 && key < 16) {
-            mSmall[key] = std::move(old);
-        } else if (old) {
+    while (mUndo.size() > mark.undo) {
+        mSmall[mUndo.back().first] = mUndo.back().second;
+        mUndo.pop_back();
+    }
+    while (mOtherUndo.size() > mark.otherUndo) {
+        auto& [key, old] = mOtherUndo.back();
+        if (old) {
             mOther[key] = std::move(*old);
         } else {
             mOther.erase(key);
         }
-        mUndo.pop_back();
+        mOtherUndo.pop_back();
     }
+    // Texts set since the Push are no longer in force.
+    mArena.resize(mark.arena);
     return "Q";
 }
 
@@ -71,20 +77,48 @@ PDFGraphicsState::State PDFGraphicsState::CurrentState() const {
     CheckAlive();
     State state = mOther;
     for (fw::Integer k = 0; k < 16; ++k) {
-        if (mSmall[k]) state.emplace(k, *mSmall[k]);
+        std::string_view text;
+        if (Current(k, text)) state.emplace(k, fw::String(text));
     }
     return state;
 }
 
+bool PDFGraphicsState::Current(fw::Integer key, std::string_view& text) const {
+    if (key >= 0 && key < 16) {
+        const Slot& slot = mSmall[key];
+        if (!slot.set) return false;
+        text = std::string_view(mArena).substr(slot.offset, slot.length);
+        return true;
+    }
+    auto it = mOther.find(key);
+    if (it == mOther.end()) return false;
+    text = it->second.str();
+    return true;
+}
+
 void PDFGraphicsState::Set(fw::Integer key, std::string_view code) {
     if (key >= 0 && key < 16) {
-        if (!mMarks.empty()) mUndo.emplace_back(key, std::move(mSmall[key]));
-        mSmall[key].emplace(code);
+        if (!mMarks.empty()) {
+            mUndo.emplace_back(key, mSmall[key]);
+        } else if (mArena.size() > 4096) {
+            // Nothing to restore at the outer level: keep only the texts in force.
+            std::string kept;
+            for (Slot& slot : mSmall) {
+                if (!slot.set) continue;
+                const size_t offset = kept.size();
+                kept.append(mArena, slot.offset, slot.length);
+                slot.offset = offset;
+            }
+            mArena.swap(kept);
+        }
+        mSmall[key] = {mArena.size(), code.size(), true};
+        mArena.append(code);
         return;
     }
     auto it = mOther.find(key);
     if (!mMarks.empty()) {
-        mUndo.emplace_back(key, it == mOther.end() ? std::nullopt : std::optional<fw::String>(it->second));
+        mOtherUndo.emplace_back(key,
+                                it == mOther.end() ? std::nullopt : std::optional<fw::String>(it->second));
     }
     mOther[key] = fw::String(code);
 }
@@ -98,13 +132,8 @@ fw::String PDFGraphicsState::Process(const fw::String& code, fw::Integer key) {
 void PDFGraphicsState::ProcessAppended(std::string& out, size_t start, fw::Integer key) {
     CheckAlive();
     const std::string_view code = std::string_view(out).substr(start);
-    const fw::String* current = nullptr;
-    if (key >= 0 && key < 16) {
-        if (mSmall[key]) current = &*mSmall[key];
-    } else if (auto it = mOther.find(key); it != mOther.end()) {
-        current = &it->second;
-    }
-    if (current && SameText(current->str(), code)) {
+    std::string_view current;
+    if (Current(key, current) && SameText(current, code)) {
         out.resize(start);
         return;
     }
@@ -121,13 +150,8 @@ void PDFGraphicsState::ProcessAppended(std::string& out, size_t start, fw::Integ
 
 void PDFGraphicsState::AppendProcessed(std::string& out, std::string_view code, fw::Integer key) {
     CheckAlive();
-    const fw::String* current = nullptr;
-    if (key >= 0 && key < 16) {
-        if (mSmall[key]) current = &*mSmall[key];
-    } else if (auto it = mOther.find(key); it != mOther.end()) {
-        current = &it->second;
-    }
-    if (current && SameText(current->str(), code)) return;
+    std::string_view current;
+    if (Current(key, current) && SameText(current, code)) return;
     Set(key, code);
     size_t b = 0, e = code.size();
     while (b < e && IsBlank(code[b]))

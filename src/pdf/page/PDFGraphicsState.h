@@ -43,14 +43,30 @@ public:
     fw::Integer Depth() const { return mDepth; }
 
 private:
+    // A text in force for keys 0-15: a stretch of mArena.
+    struct Slot {
+        size_t offset = 0;
+        size_t length = 0;
+        bool set = false;
+    };
+    struct Mark {
+        size_t undo, otherUndo, arena;
+    };
+
     void Set(fw::Integer key, std::string_view code);
+    // False when no text is in force under key.
+    bool Current(fw::Integer key, std::string_view& text) const;
     void CheckAlive() const;
 
-    // The texts in force: keys 0-15 directly, others in the map.
-    std::optional<fw::String> mSmall[16];
+    // Keys 0-15 (every operator the content classes write) keep their texts
+    // in one buffer, so that setting one allocates nothing: a page sets them
+    // for every text it shows. Other keys are kept in the map.
+    Slot mSmall[16];
+    std::string mArena;
     std::map<fw::Integer, fw::String> mOther;
     // Values replaced since each Push, restored by its Pop.
-    std::vector<std::pair<fw::Integer, std::optional<fw::String>>> mUndo;
-    std::vector<size_t> mMarks;
+    std::vector<std::pair<fw::Integer, Slot>> mUndo;
+    std::vector<std::pair<fw::Integer, std::optional<fw::String>>> mOtherUndo;
+    std::vector<Mark> mMarks;
     fw::Integer mDepth = 1;
 };

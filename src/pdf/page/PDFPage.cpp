@@ -9,6 +9,8 @@
 #include "pdf/page/PDFResourcesDictionary.h"
 #include "pdf/util/PDFUtil.h"
 
+#include <algorithm>
+
 PDFPage::PDFPage(fw::Double width, fw::Double height, fw::Integer marginLeft, fw::Integer marginRight,
                  fw::Integer marginTop, fw::Integer marginBottom) {
     PDFPage::Constructor(width, height, marginLeft, marginRight, marginTop, marginBottom);
@@ -75,7 +77,21 @@ void PDFPage::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumen
     mContentsObject = fw::New<PDFContentStream>();
     mContentsObject->_AddObjects(objects, nullptr);
 
-    std::string text;
+    // The drawing code is made when the stream is written, one page at a
+    // time; the size of the largest page so far reserves the next one's.
+    mContentsObject->Generate = [page = std::weak_ptr<PDFObject>(Self().shared()),
+                                 largest = context.LargestContent](std::string& text) {
+        text.reserve(text.size() + *largest + *largest / 8);
+        if (const std::shared_ptr<PDFObject> self = page.lock())
+            static_cast<const PDFPage&>(*self).AppendContentText(text);
+        *largest = std::max(*largest, text.size());
+    };
+
+    objects.Append(Self());
+    mObjectIndex = objects.Ubound();
+}
+
+void PDFPage::AppendContentText(std::string& text) const {
     if (MarginLeft() != 0 || MarginBottom() != 0) {
         text += "1 0 0 1 ";
         PDFUtil::AppendFStr(text, MarginLeft(), 3);
@@ -95,14 +111,14 @@ void PDFPage::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumen
     for (fw::Integer i = 0; i <= last; ++i) {
         mContents(i)->_AppendPDFCode(text, mResourcesObject->XObjects, VisibleHeight, state);
     }
-    mContentsObject->Content = fw::String(std::move(text));
-
-    objects.Append(Self());
-    mObjectIndex = objects.Ubound();
 }
 
 fw::String PDFPage::ContentText() const {
-    return mContentsObject ? mContentsObject->Content : fw::String();
+    if (!mContentsObject) return fw::String();
+    if (!mContentsObject->Generate) return mContentsObject->Content;
+    std::string text;
+    mContentsObject->Generate(text);
+    return fw::String(std::move(text));
 }
 
 fw::String PDFPage::_GetPDFCode(fw::Integer byteOffset) {
@@ -129,6 +145,7 @@ fw::String PDFPage::_GetPDFCode(fw::Integer byteOffset) {
 }
 
 void PDFPage::_ClearReferences() {
+    if (mContentsObject) mContentsObject->Generate = nullptr;
     mContentsObject = nullptr;
     mParentPagesObject = nullptr;
     mResourcesObject = nullptr;

@@ -47,10 +47,15 @@ public:
     fw::Integer VisibleWidth = 0;
     fw::Integer VisibleHeight = 0;
 
-    // The content text built by the last _AddObjects.
+    // The content text for the objects collected by the last _AddObjects,
+    // as the write makes it.
     fw::String ContentText() const;
 
 protected:
+    // The page's drawing code: the frame of its margins, then every content
+    // object, appended to `text`.
+    void AppendContentText(std::string& text) const;
+
     fw::Array<fw::Ref<PDFPageContentObject>> mContents;
     fw::Integer mObjectIndex = 0;
     fw::Integer mByteOffset = 0;

@@ -13,30 +13,22 @@ namespace {
 
 constexpr fw::Double kPowersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
-void AppendDigits(std::string& out, fw::UInt64 v) {
-    if (v < 10) {
-        out.push_back(static_cast<char>('0' + v));
-        return;
-    }
-    char buf[24];
-    char* const end = buf + sizeof buf;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    out.append(p, static_cast<size_t>(end - p));
-}
-
 } // namespace
 
 void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
+    // Every number is formatted on the stack and appended once: a page
+    // writes some twenty numbers per table cell.
+    char buf[48];
+    char* const end = buf + sizeof buf;
     // Whole numbers (most operands: sizes, positions, flags) print as they are.
     if (x > -1e12 && x < 1e12) {
         const auto whole = static_cast<fw::Int64>(x);
         if (static_cast<fw::Double>(whole) == x) {
-            if (whole < 0) out.push_back('-');
-            AppendDigits(out, static_cast<fw::UInt64>(whole < 0 ? -whole : whole));
+            if (whole >= 0 && whole < 10) {
+                out.push_back(static_cast<char>('0' + whole));
+                return;
+            }
+            out.append(buf, static_cast<size_t>(std::to_chars(buf, end, whole).ptr - buf));
             return;
         }
     }
@@ -54,31 +46,33 @@ void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
     const fw::Double magnitude = negative ? -scaled : scaled;
     if (magnitude >= 9.0e18) {
         // Beyond 64-bit integers only the whole part is meaningful.
-        char buf[400];
-        int n = std::snprintf(buf, sizeof buf, "%.0f", std::fabs(std::round(x)));
+        char wide[400];
+        int n = std::snprintf(wide, sizeof wide, "%.0f", std::fabs(std::round(x)));
         if (negative) out.push_back('-');
-        out.append(buf, n > 0 ? static_cast<size_t>(n) : 0);
+        out.append(wide, n > 0 ? static_cast<size_t>(n) : 0);
         return;
     }
     auto units = static_cast<fw::UInt64>(magnitude);
     const auto base = static_cast<fw::UInt64>(kPowersOfTen[d]);
-    fw::UInt64 whole = units / base;
+    const fw::UInt64 whole = units / base;
     fw::UInt64 fraction = units % base;
-    if (negative) out.push_back('-');
-    AppendDigits(out, whole);
-    if (fraction == 0) return;
-    int digits = d;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --digits;
+    char* p = buf;
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, end, whole).ptr;
+    if (fraction != 0) {
+        int digits = d;
+        while (fraction % 10 == 0) {
+            fraction /= 10;
+            --digits;
+        }
+        *p++ = '.';
+        for (int i = digits - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        p += digits;
     }
-    char buf[12];
-    for (int i = digits - 1; i >= 0; --i) {
-        buf[i] = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
-    out.push_back('.');
-    out.append(buf, static_cast<size_t>(digits));
+    out.append(buf, static_cast<size_t>(p - buf));
 }
 
 fw::String FStr(fw::Double x, fw::Integer decimals) {

@@ -55,6 +55,10 @@ fw::Double MaxD(const std::vector<fw::Double>& values, fw::Boolean flag = false)
 PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                                 const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                                 const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale);
+// The same matrix as a value, with the same arguments as pointers (null for nil).
+PDFMatrix TransformMatrixValue(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
+                               const PDFVector* pointOfRotation, const PDFVector* scale,
+                               const PDFVector* pointOfScale, const PDFVector* extraScale);
 // The same matrix as "a b c d e f cm ", or "" when it is the identity.
 fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                             const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,

@@ -5,10 +5,14 @@
 
 namespace PDFUtil {
 
-fw::String GetColorString(fw::Color color, fw::Integer colorSpace) {
-    std::string out;
-    auto put = [&out](fw::Double v) {
-        if (!out.empty()) out.push_back(' ');
+namespace {
+
+// The numbers of GetColorString, appended to `out`.
+void AppendColorString(std::string& out, fw::Color color, fw::Integer colorSpace) {
+    bool first = true;
+    auto put = [&](fw::Double v) {
+        if (!first) out.push_back(' ');
+        first = false;
         AppendFStr(out, v, 3);
     };
     if (colorSpace == 0) {
@@ -24,6 +28,13 @@ fw::String GetColorString(fw::Color color, fw::Integer colorSpace) {
         put((y - k) / 255.0);
         put(k / 255.0);
     }
+}
+
+} // namespace
+
+fw::String GetColorString(fw::Color color, fw::Integer colorSpace) {
+    std::string out;
+    AppendColorString(out, color, colorSpace);
     return fw::String(std::move(out));
 }
 
@@ -39,15 +50,18 @@ void AppendPDFColorCode(std::string& out, fw::Boolean fill, fw::Color fillColor,
     if (colorSpace != 0 && colorSpace != 1) return;
     const char* fillOp = colorSpace == 0 ? " rg" : " k";
     const char* strokeOp = colorSpace == 0 ? " RG" : " K";
+    // Written in place, then kept or taken back by the state filter.
     if (fill) {
-        std::string code = GetColorString(fillColor, colorSpace).str();
-        code += fillOp;
-        state.AppendProcessed(out, code, 2);
+        const size_t start = out.size();
+        AppendColorString(out, fillColor, colorSpace);
+        out += fillOp;
+        state.ProcessAppended(out, start, 2);
     }
     if (stroke) {
-        std::string code = GetColorString(strokeColor, colorSpace).str();
-        code += strokeOp;
-        state.AppendProcessed(out, code, 1);
+        const size_t start = out.size();
+        AppendColorString(out, strokeColor, colorSpace);
+        out += strokeOp;
+        state.ProcessAppended(out, start, 1);
     }
 }
 

@@ -195,15 +195,22 @@ void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PD
     if (font.ShouldEmbed) {
         const PDFCIDFont& cid = *font.CIDFont;
         static const char* const kDigits = "0123456789ABCDEF";
-        out.reserve(out.size() + text.size() * 4 + 2);
-        out.push_back('<');
+        // At most four digits per byte of text: the room is made once and
+        // the digits written straight into it.
+        const size_t start = out.size();
+        out.resize(start + text.size() * 4 + 2);
+        char* p = out.data() + start;
+        *p++ = '<';
         ForEachCodePoint(text.str(), [&](fw::Integer cp) {
             const fw::Integer g = cid.GlyphIndex(cp);
-            const char hex[4] = {kDigits[(g >> 12) & 0xF], kDigits[(g >> 8) & 0xF], kDigits[(g >> 4) & 0xF],
-                                 kDigits[g & 0xF]};
-            out.append(hex, 4);
+            p[0] = kDigits[(g >> 12) & 0xF];
+            p[1] = kDigits[(g >> 8) & 0xF];
+            p[2] = kDigits[(g >> 4) & 0xF];
+            p[3] = kDigits[g & 0xF];
+            p += 4;
         });
-        out.push_back('>');
+        *p++ = '>';
+        out.resize(static_cast<size_t>(p - out.data()));
     } else {
         const OneByteEncoding& ansi = WindowsANSI();
         out.reserve(out.size() + text.size() + 2);

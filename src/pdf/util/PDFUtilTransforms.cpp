@@ -92,6 +92,12 @@ PDFMatrix TransformMatrix(const PDFVector* position, fw::Double pageHeight, fw::
 
 } // namespace
 
+PDFMatrix TransformMatrixValue(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
+                               const PDFVector* pointOfRotation, const PDFVector* scale,
+                               const PDFVector* pointOfScale, const PDFVector* extraScale) {
+    return TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale);
+}
+
 PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                                 const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                                 const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "framework/files/AtomicFile.h"
 #include "framework/files/BinaryStream.h"
 #include "framework/files/FileError.h"
 #include "framework/files/TextInputStream.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -45,6 +48,32 @@ TEST(TextOutputStream, ReplacesTheFileOnlyWhenClosed) {
     EXPECT_EQ(f.OpenAsTextFile()->ReadAll(), String("new text"));
     EXPECT_EQ(ModeOf(f), 0600u);
     EXPECT_EQ(EntriesIn(t.path), 1); // no temporary file left behind
+}
+
+// Pieces smaller and larger than the write buffer, and ones that fill it
+// exactly, arrive whole and in order.
+TEST(AtomicFile, KeepsTheOrderOfPiecesOfAnySize) {
+    TempFolder t;
+    const std::string path = t.item.Child("out.bin").Path();
+    AtomicFile file;
+    ASSERT_TRUE(file.Open(path));
+    std::string expected;
+    char next = 'a';
+    for (size_t size : {size_t{5}, size_t{70000}, size_t{0}, size_t{10}, size_t{65526}, size_t{65536},
+                        size_t{1}, size_t{200000}, size_t{3}}) {
+        std::string piece(size, next);
+        for (size_t i = 0; i < piece.size(); i += 997)
+            piece[i] = static_cast<char>('A' + i % 26);
+        next = next == 'z' ? 'a' : static_cast<char>(next + 1);
+        ASSERT_TRUE(file.Write(piece));
+        expected += piece;
+    }
+    ASSERT_TRUE(file.Commit());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream read;
+    read << in.rdbuf();
+    EXPECT_EQ(read.str().size(), expected.size());
+    EXPECT_TRUE(read.str() == expected);
 }
 
 TEST(TextOutputStream, AnExceptionWhileWritingKeepsThePreviousFile) {
