@@ -185,7 +185,9 @@ TEST(PDFFontTest, BrokenFontsReachTheCallerWithTheirCodes) {
             ADD_FAILURE() << c.file << " loaded";
         } catch (const PDFDocumentException& e) {
             EXPECT_EQ(e.ErrorNumber(), c.code) << c.file << ": " << e.Message().str();
-            if (c.message) EXPECT_EQ(e.Message().str(), c.message) << c.file;
+            if (c.message) {
+                EXPECT_EQ(e.Message().str(), c.message) << c.file;
+            }
         }
         EXPECT_TRUE(font->CIDFont.IsNil()) << c.file;
     }
@@ -260,7 +262,9 @@ TEST(PDFFontTest, ObjectsOfEachKindInTheirOrder) {
         auto font = PDFUtil::CreateOrGetFont(page, objects, c.family, false, false, c.embed);
         EXPECT_EQ(objects.Count() - 1, c.objects) << c.family;
         EXPECT_EQ(font->_GetObjectIndex(), objects.Ubound());
-        if (c.dictionary) EXPECT_EQ(font->_GetPDFCode(0).str(), c.dictionary) << c.family;
+        if (c.dictionary) {
+            EXPECT_EQ(font->_GetPDFCode(0).str(), c.dictionary) << c.family;
+        }
         // A second request on the page, and one from another page, add nothing.
         EXPECT_EQ(PDFUtil::CreateOrGetFont(page, objects, c.family, false, false, c.embed).get(), font.get());
         PDFFontDictionary other;
@@ -331,7 +335,7 @@ TEST(PDFFontTest, LiteralOperands) {
     EXPECT_EQ(PDFUtil::EncodeTextForPDFWithFont("\\", font).str(), "(\\\\)");
     EXPECT_EQ(PDFUtil::EncodeTextForPDFWithFont("\xC3\xA9\xE2\x82\xAC", font).str(), "(\xE9\x80)");
     EXPECT_EQ(PDFUtil::EncodeTextForPDFWithFont(fw::String("a\0b", 3), font).str(), std::string("(a\0b)", 5));
-    EXPECT_EQ(PDFUtil::EncodeTextForPDFWithFont("\xF0\x9F\x98\x80\xFF", font).str(), "(??)");
+    EXPECT_EQ(PDFUtil::EncodeTextForPDFWithFont("\xF0\x9F\x98\x80\xFF", font).str(), "(\?\?)");
 }
 
 TEST(PDFFontTest, LoadFailureRaisesAgainFromTheCache) {

@@ -57,7 +57,9 @@ TEST(PDFImageXObjectTest, ImageObjectText) {
             ADD_FAILURE();
         } catch (const PDFDocumentException& e) {
             EXPECT_EQ(e.ErrorNumber(), f.code);
-            if (f.message) EXPECT_EQ(e.Message().str(), f.message);
+            if (f.message) {
+                EXPECT_EQ(e.Message().str(), f.message);
+            }
         }
     }
 }

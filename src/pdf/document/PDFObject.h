@@ -41,7 +41,11 @@ public:
         size_t Size() const { return head.size() + Body().size() + tail.size(); }
     };
     // By default the whole of _GetPDFCode as the head.
-    virtual CodePieces _GetPDFCodePieces(fw::Integer byteOffset) { return {_GetPDFCode(byteOffset)}; }
+    virtual CodePieces _GetPDFCodePieces(fw::Integer byteOffset) {
+        CodePieces pieces;
+        pieces.head = _GetPDFCode(byteOffset);
+        return pieces;
+    }
     // Appends what the element depends on, then itself. `info` may be nil.
     virtual void _AddObjects(const PDFObjectList& objects,
                              const fw::Ref<PDFDocumentInfoForPDFPage>& info) = 0;

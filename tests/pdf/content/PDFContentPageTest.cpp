@@ -128,7 +128,9 @@ TEST_F(PDFContentPageTest, ReadersTakeThePageAndDrawItWhereThePartsPlaceIt) {
 
     // One picture object per page, shared by both placements.
     const ToolRun info = Tool("pdfimages", {"-list", path});
-    if (info.exitCode == 0) EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 2 + 4) << info.out;
+    if (info.exitCode == 0) {
+        EXPECT_EQ(std::count(info.out.begin(), info.out.end(), '\n'), 2 + 4) << info.out;
+    }
 
     auto pdf = pluginkit::CGOpenPDFDocumentMBS(fw::String(path.toStdString()));
     ASSERT_TRUE(pdf);

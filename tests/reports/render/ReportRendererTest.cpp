@@ -138,7 +138,9 @@ TEST(ReportRendererTest, TablesAreCutToThePageWithoutAnEmptyLastPiece) {
             EXPECT_EQ(pieces(i)->RowCount(), c.rows[i]) << c.records << " records, piece " << i;
         EXPECT_EQ(TextOf(pieces(0), 0, 0), "Keyword");
         EXPECT_EQ(TextOf(pieces(0), 1, 0), "keyword 1");
-        if (pieces.Count() > 1) EXPECT_EQ(TextOf(pieces(1), 0, 0), "keyword 5") << "no header, no repeat";
+        if (pieces.Count() > 1) {
+            EXPECT_EQ(TextOf(pieces(1), 0, 0), "keyword 5") << "no header, no repeat";
+        }
     }
 }
 
