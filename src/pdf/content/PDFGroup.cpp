@@ -39,7 +39,7 @@ void PDFGroup::Append(const fw::Ref<PDFPageContentObject>& content) {
 
 void PDFGroup::Insert(fw::Integer index, const fw::Ref<PDFPageContentObject>& content) {
     if (index < 0 || index > Count()) throw fw::OutOfBoundsException("Index out of bounds");
-    mContents.insert(static_cast<size_t>(index), content);
+    mContents.insert(mContents.begin() + index, content);
 }
 
 fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
@@ -48,13 +48,13 @@ fw::Ref<PDFPageContentObject> PDFGroup::Item(fw::Integer index) const {
 
 void PDFGroup::Remove(fw::Integer index) {
     Content(index);
-    mContents.erase(static_cast<size_t>(index));
+    mContents.erase(mContents.begin() + index);
 }
 
 void PDFGroup::Remove(const fw::Ref<PDFPageContentObject>& content) {
     for (size_t i = 0; i < mContents.size(); ++i) {
         if (mContents[i] == content) {
-            mContents.erase(i);
+            mContents.erase(mContents.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
     }

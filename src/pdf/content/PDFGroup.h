@@ -8,7 +8,8 @@
 // Subclasses change the group's behaviour through the SubOverride hooks, which
 // answer True when they have done the work themselves.
 #include "pdf/content/PDFContentBase.h"
-#include "pdf/util/SmallVector.h"
+
+#include <boost/container/small_vector.hpp>
 
 class PDFGroup : public PDFContentBase {
 public:
@@ -74,5 +75,5 @@ protected:
 
     // Later entries are painted over earlier ones. Held directly, the first
     // in place: a table makes one group per cell, most with one text.
-    SmallVector<fw::Ref<PDFPageContentObject>, 1> mContents;
+    boost::container::small_vector<fw::Ref<PDFPageContentObject>, 1> mContents;
 };

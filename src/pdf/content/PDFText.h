@@ -10,8 +10,8 @@
 // CalculateHeight, CalculateActualWidth, CalculateVisibleTop and the corner
 // points. Every measure lays the text out again from the current settings.
 #include "pdf/content/PDFVectorShapeBase.h"
-#include "pdf/util/SmallVector.h"
 
+#include <boost/container/small_vector.hpp>
 #include <string_view>
 #include <vector>
 
@@ -82,9 +82,9 @@ protected:
 
     fw::Ref<PDFFont> mFont;
     // Most blocks are one line: it is kept in place.
-    SmallVector<fw::String, 1> mCachedWrappedLines;
+    boost::container::small_vector<fw::String, 1> mCachedWrappedLines;
     fw::Boolean mPreparedForPass = false;
-    SmallVector<fw::Double, 1> mCachedWrappedLineWidths;
+    boost::container::small_vector<fw::Double, 1> mCachedWrappedLineWidths;
     fw::Double mFirstLineXOffset = 0;
 
 private:

@@ -28,7 +28,7 @@ public:
     }
     std::vector<double> Widths() {
         CacheWrappedLines();
-        return mCachedWrappedLineWidths;
+        return {mCachedWrappedLineWidths.begin(), mCachedWrappedLineWidths.end()};
     }
 };
 
