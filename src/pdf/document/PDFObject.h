@@ -39,6 +39,15 @@ public:
         fw::String tail;
         const fw::String& Body() const { return lentBody ? *lentBody : body; }
         size_t Size() const { return head.size() + Body().size() + tail.size(); }
+        // The pieces as one text.
+        fw::String Joined() const {
+            std::string out;
+            out.reserve(Size());
+            out += head.str();
+            out += Body().str();
+            out += tail.str();
+            return fw::String(std::move(out));
+        }
     };
     // By default the whole of _GetPDFCode as the head.
     virtual CodePieces _GetPDFCodePieces(fw::Integer byteOffset) {

@@ -320,14 +320,9 @@ PDFObject::CodePieces PDFFontFile::_GetPDFCodePieces(fw::Integer byteOffset) {
 }
 
 fw::String PDFFontFile::_GetPDFCode(fw::Integer byteOffset) {
-    const CodePieces pieces = _GetPDFCodePieces(byteOffset);
-    std::string out;
-    out.reserve(pieces.Size());
-    out += pieces.head.str();
-    out += pieces.Body().str();
-    out += pieces.tail.str();
+    fw::String code = _GetPDFCodePieces(byteOffset).Joined();
     mProgram = fw::String();
-    return fw::String(std::move(out));
+    return code;
 }
 
 void PDFFontFile::_AddObjects(const PDFObjectList& objects, const fw::Ref<PDFDocumentInfoForPDFPage>&) {

@@ -28,11 +28,5 @@ PDFObject::CodePieces PDFContentStream::_GetPDFCodePieces(fw::Integer byteOffset
 }
 
 fw::String PDFContentStream::_GetPDFCode(fw::Integer byteOffset) {
-    const CodePieces pieces = _GetPDFCodePieces(byteOffset);
-    std::string out;
-    out.reserve(pieces.Size());
-    out += pieces.head.str();
-    out += pieces.Body().str();
-    out += pieces.tail.str();
-    return fw::String(std::move(out));
+    return _GetPDFCodePieces(byteOffset).Joined();
 }

@@ -49,11 +49,13 @@ void Translate(MatrixList& list, Point p) {
     if (p.x != 0 || p.y != 0) list.emplace_back(1, 0, 0, 1, p.x, p.y);
 }
 
+} // namespace
+
 // The placement without a vector object per step: the same list of matrices
 // as AppendRotationCode and AppendScalingCode build.
-PDFMatrix TransformMatrix(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
-                          const PDFVector* pointOfRotation, const PDFVector* scale,
-                          const PDFVector* pointOfScale, const PDFVector* extraScale) {
+PDFMatrix TransformMatrixValue(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
+                               const PDFVector* pointOfRotation, const PDFVector* scale,
+                               const PDFVector* pointOfScale, const PDFVector* extraScale) {
     const bool rotate = pointOfRotation && rotation != 0;
     const bool scaling = scale && (scale->X != 1 || scale->Y != 1) && pointOfScale;
     const Point p = position ? Point{position->X, pageHeight - position->Y} : Point{0, pageHeight};
@@ -90,26 +92,19 @@ PDFMatrix TransformMatrix(const PDFVector* position, fw::Double pageHeight, fw::
     return m;
 }
 
-} // namespace
-
-PDFMatrix TransformMatrixValue(const PDFVector* position, fw::Double pageHeight, fw::Double rotation,
-                               const PDFVector* pointOfRotation, const PDFVector* scale,
-                               const PDFVector* pointOfScale, const PDFVector* extraScale) {
-    return TransformMatrix(position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, extraScale);
-}
-
 PDFMatrixRef GetTransformMatrix(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                                 const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                                 const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
-    return fw::New<PDFMatrix>(TransformMatrix(position.get(), pageHeight, rotation, pointOfRotation.get(),
-                                              scale.get(), pointOfScale.get(), extraScale.get()));
+    return fw::New<PDFMatrix>(TransformMatrixValue(position.get(), pageHeight, rotation,
+                                                   pointOfRotation.get(), scale.get(), pointOfScale.get(),
+                                                   extraScale.get()));
 }
 
 fw::String GetTransformCode(const PDFVectorRef& position, fw::Double pageHeight, fw::Double rotation,
                             const PDFVectorRef& pointOfRotation, const PDFVectorRef& scale,
                             const PDFVectorRef& pointOfScale, const PDFVectorRef& extraScale) {
-    return TransformMatrix(position.get(), pageHeight, rotation, pointOfRotation.get(), scale.get(),
-                           pointOfScale.get(), extraScale.get())
+    return TransformMatrixValue(position.get(), pageHeight, rotation, pointOfRotation.get(), scale.get(),
+                                pointOfScale.get(), extraScale.get())
         .PDFCode(false);
 }
 
@@ -134,7 +129,7 @@ void AppendTransformCode(std::string& out, fw::Double x, fw::Double y, fw::Doubl
         return;
     }
     const PDFVector position(x, y);
-    TransformMatrix(&position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, nullptr)
+    TransformMatrixValue(&position, pageHeight, rotation, pointOfRotation, scale, pointOfScale, nullptr)
         .AppendPDFCode(out, false);
 }
 
