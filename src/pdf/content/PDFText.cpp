@@ -3,6 +3,7 @@
 #include "framework/core/Numbers.h"
 #include "framework/threads/Thread.h"
 #include "pdf/content/AutomaticBusyCursorOff.h"
+#include "pdf/content/TextParagraphs.h"
 #include "pdf/fonts/PDFFont.h"
 #include "pdf/fonts/PDFFontMetrics.h"
 #include "pdf/page/PDFGraphicsState.h"
@@ -77,19 +78,11 @@ void PDFText::CacheWrappedLines() {
     AutomaticBusyCursorOff busy;
     mCachedWrappedLines.clear();
     mCachedWrappedLineWidths.clear();
-    // Paragraphs end at CR LF, CR or LF; each is wrapped where it stands in
-    // Text, without a copy.
-    const std::string& text = Text.str();
-    if (!text.empty()) {
+    // Each paragraph is wrapped where it stands in Text, without a copy.
+    if (!Text.str().empty()) {
         const fw::Double scale = Size * 0.001;
-        size_t start = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
-            if (text[i] != '\r' && text[i] != '\n') continue;
-            WrapParagraph(std::string_view(text).substr(start, i - start), scale);
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-        WrapParagraph(std::string_view(text).substr(start), scale);
+        pdf_content::ForEachParagraph(Text.str(),
+                                      [&](std::string_view paragraph) { WrapParagraph(paragraph, scale); });
     }
     mPreparedForPass = true;
 }
