@@ -60,10 +60,7 @@ fw::String PDFVectorShapeBase::DrawCommand() const {
 }
 
 fw::Ref<PDFMatrix> PDFVectorShapeBase::ShapeMatrix(fw::Double pageHeight) {
-    fw::Ref<PDFVector> pivotOfRotation = RotationPivot();
-    fw::Ref<PDFVector> pivotOfScale = ScalePivot();
-    return PDFUtil::GetTransformMatrix(nullptr, pageHeight, mRotation, pivotOfRotation, mScale, pivotOfScale,
-                                       nullptr);
+    return fw::New<PDFMatrix>(ShapeMatrixValue(pageHeight));
 }
 
 PDFMatrix PDFVectorShapeBase::ShapeMatrixValue(fw::Double pageHeight) {
