@@ -77,31 +77,10 @@ bool AtomicFile::Open(const std::string& targetPath, int mode) {
     return true;
 }
 
-bool AtomicFile::FlushBuffer() {
-    size_t done = 0;
-    while (done < m_buffer.size()) {
-        ssize_t n = ::write(m_fd, m_buffer.data() + done, m_buffer.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail(errno);
-            m_buffer.clear();
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    m_buffer.clear();
-    return true;
-}
-
-bool AtomicFile::Write(std::string_view bytes) {
-    if (m_fd < 0 || m_error != 0) return false;
-    if (m_buffer.size() + bytes.size() < kBufferLimit) {
-        m_buffer.append(bytes);
-        return true;
-    }
-    // The buffer and the new bytes go out together, the bytes without a copy
-    // into the buffer: large pieces (a page, a font) are written as they are.
-    std::string_view pending[2] = {m_buffer, bytes};
+bool AtomicFile::FlushBuffer(std::string_view more) {
+    // The buffer and `more` go out together, `more` without a copy into the
+    // buffer: large pieces (a page, a font) are written as they are.
+    std::string_view pending[2] = {m_buffer, more};
     int first = 0;
     while (first < 2) {
         iovec parts[2];
@@ -124,6 +103,15 @@ bool AtomicFile::Write(std::string_view bytes) {
     }
     m_buffer.clear();
     return true;
+}
+
+bool AtomicFile::Write(std::string_view bytes) {
+    if (m_fd < 0 || m_error != 0) return false;
+    if (m_buffer.size() + bytes.size() < kBufferLimit) {
+        m_buffer.append(bytes);
+        return true;
+    }
+    return FlushBuffer(bytes);
 }
 
 bool AtomicFile::Commit() {

@@ -44,7 +44,8 @@ public:
     const std::string& TargetPath() const { return m_target; }
 
 private:
-    bool FlushBuffer();
+    // Writes the buffer, then `more`; false (and the error kept) on failure.
+    bool FlushBuffer(std::string_view more = {});
     void Fail(int err);
 
     int m_fd = -1;
