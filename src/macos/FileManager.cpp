@@ -43,21 +43,6 @@ WalkCache& Walk() {
     return w;
 }
 
-// ::stat, answered from the walk's cache while a walk is in progress.
-int StatPath(const std::string& path, struct stat& st) {
-    WalkCache& w = Walk();
-    if (w.depth > 0) {
-        auto it = w.stats.find(path);
-        if (it != w.stats.end()) {
-            st = it->second;
-            return 0;
-        }
-    }
-    int rc = ::stat(path.c_str(), &st);
-    if (rc == 0 && w.depth > 0) w.stats.emplace(path, st);
-    return rc;
-}
-
 // True when the walk in progress resolved a path below this folder: the
 // folder was there, as a folder, when it did. Paths are absolute and made of
 // plain names, so every leading part of a resolved path is one of its folders.
@@ -130,6 +115,20 @@ void FillSpec(unsigned char* spec, const std::string& path) {
 
 } // namespace
 
+int WalkStat(const std::string& path, struct stat& st) {
+    WalkCache& w = Walk();
+    if (w.depth > 0) {
+        auto it = w.stats.find(path);
+        if (it != w.stats.end()) {
+            st = it->second;
+            return 0;
+        }
+    }
+    int rc = ::stat(path.c_str(), &st);
+    if (rc == 0 && w.depth > 0) w.stats.emplace(path, st);
+    return rc;
+}
+
 void StorePointer(unsigned char* record, int offset, const void* p) {
     Put<uint64_t>(record, offset, reinterpret_cast<uint64_t>(p));
 }
@@ -142,7 +141,7 @@ OSErr MakeFSRefForPath(const std::string& path, unsigned char* ref) {
     if (!ref) return paramErr;
     struct stat st {};
     if (path.empty() || path[0] != '/') return fnfErr;
-    if (StatPath(path, st) != 0) return FromErrno(errno);
+    if (WalkStat(path, st) != 0) return FromErrno(errno);
     std::memset(ref, 0, kFSRefSize);
     Put<uint64_t>(ref, 0, static_cast<uint64_t>(st.st_dev));
     Put<uint64_t>(ref, 8, static_cast<uint64_t>(st.st_ino));
@@ -183,7 +182,7 @@ OSErr PathOfFSRef(const unsigned char* ref, std::string& path) {
         return live ? noErr : fnfErr;
     }
     struct stat st {};
-    if (StatPath(path, st) != 0) return FromErrno(errno);
+    if (WalkStat(path, st) != 0) return FromErrno(errno);
     if (static_cast<uint64_t>(st.st_dev) != Get<uint64_t>(ref, 0) ||
         static_cast<uint64_t>(st.st_ino) != Get<uint64_t>(ref, 8))
         return fnfErr;
@@ -242,7 +241,7 @@ OSErr FSGetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, unsigned 
     // A folder the walk passed through needs looking at only for its permissions.
     if (IsWalkRef(ref) && !(whichInfo & kFSCatInfoPermissions))
         st.st_mode = S_IFDIR;
-    else if (StatPath(path, st) != 0)
+    else if (WalkStat(path, st) != 0)
         return FromErrno(errno);
     const auto& volume = fw::volumes::VolumeOf(path);
     bool root = volume.mountPoint == path;
@@ -290,7 +289,7 @@ OSErr FSSetCatalogInfo(const unsigned char* ref, fw::UInt32 whichInfo, const uns
     if (!cat) return paramErr;
     if (!(whichInfo & kFSCatInfoPermissions)) return noErr;
     struct stat st {};
-    if (StatPath(path, st) != 0) return FromErrno(errno);
+    if (WalkStat(path, st) != 0) return FromErrno(errno);
     // Only the mode is written; a changed owner or group is refused.
     if (Get<uint32_t>(cat, catinfo::permissions) != st.st_uid ||
         Get<uint32_t>(cat, catinfo::permissions + 4) != st.st_gid)
@@ -306,10 +305,6 @@ FSWalkScope::FSWalkScope() {
 
 FSWalkScope::~FSWalkScope() {
     if (--Walk().depth == 0) Walk().stats.clear();
-}
-
-int WalkStat(const std::string& path, struct stat& st) {
-    return StatPath(path, st);
 }
 
 } // namespace macos
