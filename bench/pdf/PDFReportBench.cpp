@@ -2,7 +2,7 @@
 // paragraphs and a ruled 30 x 5 table, all in Liberation Sans embedded. Ours
 // (PDFText, PDFTable, the document writer) against the same pages made with
 // libharu and with cairo's PDF surface, from the same strings, positions,
-// lines and font file.
+// lines and font file, each saved the way our writer saves.
 #include "macos/FontFinder.h"
 #include "pdf/content/PDFTable.h"
 #include "pdf/content/PDFTableCell.h"
@@ -19,9 +19,12 @@
 #include <hpdf.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -54,8 +57,10 @@ std::vector<PageText> MakeText() {
         PageText& t = pages[static_cast<size_t>(p)];
         t.title = "Ranking report, section " + std::to_string(p + 1);
         for (auto& paragraph : t.paragraphs) {
-            for (int w = 0; w < 90; ++w)
-                paragraph += (w ? " " : "") + word();
+            for (int w = 0; w < 90; ++w) {
+                if (w) paragraph += ' ';
+                paragraph += word();
+            }
             paragraph += ".";
         }
         for (int r = 0; r < kRows; ++r) {
@@ -81,12 +86,58 @@ std::string OutPath(const char* name) {
         .string();
 }
 
-void Report(benchmark::State& state, const std::string& path) {
+// The baselines save as our writer does, so that all three do the same work
+// to the closed file: a temporary file beside the target, synced, renamed
+// over the target, and the folder synced.
+std::string TempPath(const std::string& path) {
+    return path + ".tmp";
+}
+
+bool Replace(const std::string& temp, const std::string& path) {
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    if (!synced || ::rename(temp.c_str(), path.c_str()) != 0) return false;
+    const int dir =
+        ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// User and system CPU time per document, apart: the system's share (copying
+// into the page cache, writing back, syncing, replacing the earlier file)
+// grows with the bytes written.
+class CPUSplit {
+public:
+    CPUSplit() { ::getrusage(RUSAGE_SELF, &m_start); }
+    void Report(benchmark::State& state) const {
+        rusage end{};
+        ::getrusage(RUSAGE_SELF, &end);
+        auto ms = [](const timeval& a, const timeval& b) {
+            return static_cast<double>(b.tv_sec - a.tv_sec) * 1e3 +
+                   static_cast<double>(b.tv_usec - a.tv_usec) / 1e3;
+        };
+        const auto n = static_cast<double>(state.iterations());
+        state.counters["user_ms"] = ms(m_start.ru_utime, end.ru_utime) / n;
+        state.counters["sys_ms"] = ms(m_start.ru_stime, end.ru_stime) / n;
+    }
+
+private:
+    rusage m_start{};
+};
+
+void Report(benchmark::State& state, const std::string& path, const CPUSplit& split) {
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    split.Report(state);
 }
 
 void BM_Ours(benchmark::State& state) {
     const std::string path = OutPath("ours");
+    const CPUSplit split;
     for (auto _ : state) {
         auto doc = fw::New<PDFDocument>();
         for (const PageText& t : Text()) {
@@ -117,7 +168,7 @@ void BM_Ours(benchmark::State& state) {
         if (!writer.WriteToFile(fw::FolderItem(fw::String(path)), nullptr))
             state.SkipWithError("write failed");
     }
-    Report(state, path);
+    Report(state, path, split);
 }
 
 // The same wrapped lines for the baselines that have no wrapping of their own.
@@ -145,9 +196,12 @@ std::vector<std::string> Wrap(const std::string& text, double width, double size
     return lines;
 }
 
-void BM_Haru(benchmark::State& state) {
+// `synced`: saved as our writer saves (see Replace); otherwise straight to
+// the target, unsynced, as libharu does by itself.
+void BM_Haru(benchmark::State& state, bool synced) {
     const std::string path = OutPath("haru");
     const std::string font = FontFile();
+    const CPUSplit split;
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
         const char* name = HPDF_LoadTTFontFromFile(pdf, font.c_str(), HPDF_TRUE);
@@ -189,10 +243,12 @@ void BM_Haru(benchmark::State& state) {
             }
             HPDF_Page_Stroke(page);
         }
-        HPDF_SaveToFile(pdf, path.c_str());
+        const std::string target = synced ? TempPath(path) : path;
+        const bool saved = HPDF_SaveToFile(pdf, target.c_str()) == HPDF_OK;
         HPDF_Free(pdf);
+        if (!saved || (synced && !Replace(target, path))) state.SkipWithError("save failed");
     }
-    Report(state, path);
+    Report(state, path, split);
 }
 
 void BM_Cairo(benchmark::State& state) {
@@ -202,8 +258,9 @@ void BM_Cairo(benchmark::State& state) {
     FT_Face face;
     FT_New_Face(library, FontFile().c_str(), 0, &face);
     cairo_font_face_t* font = cairo_ft_font_face_create_for_ft_face(face, 0);
+    const CPUSplit split;
     for (auto _ : state) {
-        cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), 612, 792);
+        cairo_surface_t* surface = cairo_pdf_surface_create(TempPath(path).c_str(), 612, 792);
         cairo_t* cr = cairo_create(surface);
         cairo_set_font_face(cr, font);
         cairo_set_line_width(cr, 1);
@@ -239,16 +296,19 @@ void BM_Cairo(benchmark::State& state) {
         }
         cairo_destroy(cr);
         cairo_surface_finish(surface);
+        const bool saved = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
         cairo_surface_destroy(surface);
+        if (!saved || !Replace(TempPath(path), path)) state.SkipWithError("save failed");
     }
     cairo_font_face_destroy(font);
     FT_Done_Face(face);
     FT_Done_FreeType(library);
-    Report(state, path);
+    Report(state, path, split);
 }
 
 BENCHMARK(BM_Ours)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(BM_Haru)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(BM_Haru, synced, true)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(BM_Haru, unsynced, false)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Cairo)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
