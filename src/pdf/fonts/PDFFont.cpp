@@ -116,7 +116,8 @@ fw::Double PDFFont::NormalizedWidth(std::string_view s) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
-            width += GetCharacterWidth(c);
+            // Measuring is most of laying out a report's texts: known widths without a call.
+            width += mLatinKnown[c] ? mLatinWidths[c] : GetCharacterWidth(c);
             continue;
         }
         uint32_t cp = fw::utf8::Next(s, i);
