@@ -13,25 +13,31 @@ namespace {
 
 constexpr fw::Double kPowersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
+// Numbers with a fraction, out of line so that whole numbers keep a small frame.
+[[gnu::noinline]] void AppendFraction(std::string& out, fw::Double x, fw::Integer decimals);
+
 } // namespace
 
-void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
-    // Every number is formatted on the stack and appended once: a page
-    // writes some twenty numbers per table cell.
-    char buf[48];
-    char* const end = buf + sizeof buf;
+void AppendFStrSlow(std::string& out, fw::Double x, fw::Integer decimals) {
     // Whole numbers (most operands: sizes, positions, flags) print as they are.
     if (x > -1e12 && x < 1e12) {
         const auto whole = static_cast<fw::Int64>(x);
         if (static_cast<fw::Double>(whole) == x) {
-            if (whole >= 0 && whole < 10) {
-                out.push_back(static_cast<char>('0' + whole));
-                return;
-            }
-            out.append(buf, static_cast<size_t>(std::to_chars(buf, end, whole).ptr - buf));
+            char buf[24];
+            out.append(buf, static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, whole).ptr - buf));
             return;
         }
     }
+    AppendFraction(out, x, decimals);
+}
+
+namespace {
+
+void AppendFraction(std::string& out, fw::Double x, fw::Integer decimals) {
+    // Every number is formatted on the stack and appended once: a page
+    // writes some twenty numbers per table cell.
+    char buf[48];
+    char* const end = buf + sizeof buf;
     if (!std::isfinite(x)) {
         out.push_back('0');
         return;
@@ -74,6 +80,8 @@ void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
     }
     out.append(buf, static_cast<size_t>(p - buf));
 }
+
+} // namespace
 
 fw::String FStr(fw::Double x, fw::Integer decimals) {
     std::string out;
