@@ -145,6 +145,11 @@ void PDFGraphicsState::AppendProcessed(std::string& out, std::string_view code, 
     std::string_view current;
     if (Current(key, current) && SameText(current, code)) return;
     Set(key, code);
+    if (!code.empty() && !IsBlank(code.front()) && !IsBlank(code.back())) {
+        out.append(code);
+        out.push_back(' ');
+        return;
+    }
     size_t b = 0, e = code.size();
     while (b < e && IsBlank(code[b]))
         ++b;
