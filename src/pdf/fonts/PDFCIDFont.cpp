@@ -66,11 +66,6 @@ fw::Ref<PDFTrueTypeCMap> PDFCIDFont::GetCMap() const {
     return FontDescriptor->GetCMap();
 }
 
-fw::Integer PDFCIDFont::GlyphIndex(fw::Integer code) const {
-    if (code >= 0 && code < 256) return mLatinGlyphs[code];
-    return LookUpGlyphIndex(code);
-}
-
 fw::Integer PDFCIDFont::LookUpGlyphIndex(fw::Integer code) const {
     if (mDefaultEncodingTable->PlatformID == 1) code = PDFUtil::MacRomanCode(code);
     return mDefaultEncodingTable->GetGlyphIndex(code);

@@ -33,7 +33,11 @@ public:
     // The glyph's advance; past the last horizontal metric, the last advance;
     // 0 for a negative index.
     fw::Double GlyphWidth(fw::Integer glyph) const;
-    fw::Integer GlyphIndex(fw::Integer code) const;
+    // Inline for the codes 0-255: every character a page shows asks.
+    fw::Integer GlyphIndex(fw::Integer code) const {
+        if (code >= 0 && code < 256) return mLatinGlyphs[code];
+        return LookUpGlyphIndex(code);
+    }
     const fw::Ref<PDFTrueTypeCMapSubtable>& DefaultEncodingTable() const { return mDefaultEncodingTable; }
     fw::Ref<PDFFontMetrics> FontMetrics() const;
     void GetFontMetrics();
