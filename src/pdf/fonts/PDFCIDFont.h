@@ -38,6 +38,9 @@ public:
         if (code >= 0 && code < 256) return mLatinGlyphs[code];
         return LookUpGlyphIndex(code);
     }
+    // The four upper-case hexadecimal digits of GlyphIndex(code) for a code
+    // 0-255 (not NUL-terminated): shown text is mostly in that range.
+    const char* LatinGlyphHex(fw::Integer code) const { return mLatinGlyphHex[code]; }
     const fw::Ref<PDFTrueTypeCMapSubtable>& DefaultEncodingTable() const { return mDefaultEncodingTable; }
     fw::Ref<PDFFontMetrics> FontMetrics() const;
     void GetFontMetrics();
@@ -62,5 +65,6 @@ private:
     fw::Integer mGlyphCount = 0;
     // Glyphs of codes 0-255, looked up once: text is mostly in that range.
     fw::Integer mLatinGlyphs[256] = {};
+    char mLatinGlyphHex[256][4] = {};
     fw::Integer LookUpGlyphIndex(fw::Integer code) const;
 };
