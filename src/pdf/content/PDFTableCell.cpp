@@ -5,6 +5,8 @@
 #include "pdf/util/PDFUtil.h"
 #include "pdf/util/PDFVector.h"
 
+#include <cstring>
+
 PDFTableCell::PDFTableCell() = default;
 
 void PDFTableCell::_SetDimensions(fw::Integer left, fw::Integer width, fw::Integer height) {
@@ -29,11 +31,14 @@ fw::Boolean PDFTableCell::SubOverrideAppendPDFCode(std::string& out, const PDFXO
     out += state->Push().str();
     out += ' ';
     PDFUtil::AppendTransformCode(out, mCellLeft, 0.0, pageHeight, 0, nullptr, nullptr, nullptr);
-    out += "0 0 ";
-    PDFUtil::AppendFStr(out, mWidth, 3);
-    out += ' ';
-    PDFUtil::AppendFStr(out, -mHeight, 3);
-    out += " re W n\n";
+    // The clip is put together on the stack and appended once.
+    char buf[2 * PDFUtil::kFStrRoom + 16];
+    std::memcpy(buf, "0 0 ", 4);
+    char* p = PDFUtil::WriteFStr(buf + 4, mWidth, 3);
+    *p++ = ' ';
+    p = PDFUtil::WriteFStr(p, -mHeight, 3);
+    std::memcpy(p, " re W n\n", 8);
+    out.append(buf, static_cast<size_t>(p + 8 - buf));
     for (fw::Integer i = 0; i < Count(); ++i) {
         Content(i)->_AppendPDFCode(out, xobjects, pageHeight, state);
         fw::Thread::YieldToNext();

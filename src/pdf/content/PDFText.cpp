@@ -54,17 +54,17 @@ void PDFText::VerifyFont() {
 
 fw::Double PDFText::Ascent() {
     VerifyFont();
-    return Size * (mFont->GetFontMetrics()->Ascent * 0.001);
+    return Size * (mFont->Metrics().Ascent * 0.001);
 }
 
 fw::Double PDFText::Descent() {
     VerifyFont();
-    return -(Size * (mFont->GetFontMetrics()->Descent * 0.001));
+    return -(Size * (mFont->Metrics().Descent * 0.001));
 }
 
 fw::Double PDFText::LineHeight() {
     VerifyFont();
-    const PDFFontMetrics& m = *mFont->GetFontMetrics();
+    const PDFFontMetrics& m = mFont->Metrics();
     // The sum Ascent() + Descent() gives, in the same steps.
     return Size * (m.Ascent * 0.001) + -(Size * (m.Descent * 0.001));
 }
@@ -237,21 +237,26 @@ void PDFText::Event_AppendPDFCode(std::string& code, const PDFXObjectList& xobje
     // Each operator is written in place and then kept or taken back by the
     // state filter.
     PDFGraphicsState& filter = *state;
-    size_t start = code.size();
-    auto process = [&](fw::Double value, const char* op, fw::Integer key) {
-        PDFUtil::AppendFStr(code, value, 3);
-        code += op;
-        filter.ProcessAppended(code, start, key);
-        start = code.size();
-    };
+    const size_t start = code.size();
     code += '/';
     code += mFont->PostScriptName().str();
     code += ' ';
-    process(Size, " Tf", 6);
-    process(CharacterSpacing - 1, " Tc", 7);
-    process(WordSpacing - 1, " Tw", 8);
-    process(LineSpacing * lineHeight, " TL", 10);
-    process(mode, " Tr", 9);
+    PDFUtil::AppendFStr(code, Size, 3);
+    code += " Tf";
+    filter.ProcessAppended(code, start, 6);
+    // The others are put together on the stack.
+    auto process = [&](fw::Double value, char op1, char op2, fw::Integer key) {
+        char buf[PDFUtil::kFStrRoom + 3];
+        char* p = PDFUtil::WriteFStr(buf, value, 3);
+        p[0] = ' ';
+        p[1] = op1;
+        p[2] = op2;
+        filter.AppendProcessed(code, std::string_view(buf, static_cast<size_t>(p + 3 - buf)), key);
+    };
+    process(CharacterSpacing - 1, 'T', 'c', 7);
+    process(WordSpacing - 1, 'T', 'w', 8);
+    process(LineSpacing * lineHeight, 'T', 'L', 10);
+    process(mode, 'T', 'r', 9);
     AppendCommonPDFCode(code, filter);
     AppendTextCode(code, filter, 0);
     code += "ET\n";

@@ -17,8 +17,13 @@ PDFCIDFont::PDFCIDFont(const fw::Ref<PDFFont>& font) : mFont(font) {
     if (!mDefaultEncodingTable) {
         throw PDFDocumentException("Could not find a usable encoding table for font " + FontName() + ".", 5);
     }
-    for (fw::Integer c = 0; c < 256; ++c)
-        mLatinGlyphs[c] = LookUpGlyphIndex(c);
+    static const char* const kDigits = "0123456789ABCDEF";
+    for (fw::Integer c = 0; c < 256; ++c) {
+        const fw::Integer g = LookUpGlyphIndex(c);
+        mLatinGlyphs[c] = g;
+        for (int i = 0; i < 4; ++i)
+            mLatinGlyphHex[c][i] = kDigits[(g >> (12 - 4 * i)) & 0xF];
+    }
 }
 
 fw::String PDFCIDFont::FontName() const {
@@ -64,11 +69,6 @@ fw::Ref<PDFTrueTypeFontTable> PDFCIDFont::GetTable(const fw::String& tag) const 
 
 fw::Ref<PDFTrueTypeCMap> PDFCIDFont::GetCMap() const {
     return FontDescriptor->GetCMap();
-}
-
-fw::Integer PDFCIDFont::GlyphIndex(fw::Integer code) const {
-    if (code >= 0 && code < 256) return mLatinGlyphs[code];
-    return LookUpGlyphIndex(code);
 }
 
 fw::Integer PDFCIDFont::LookUpGlyphIndex(fw::Integer code) const {

@@ -33,7 +33,14 @@ public:
     // The glyph's advance; past the last horizontal metric, the last advance;
     // 0 for a negative index.
     fw::Double GlyphWidth(fw::Integer glyph) const;
-    fw::Integer GlyphIndex(fw::Integer code) const;
+    // Inline for the codes 0-255: every character a page shows asks.
+    fw::Integer GlyphIndex(fw::Integer code) const {
+        if (code >= 0 && code < 256) return mLatinGlyphs[code];
+        return LookUpGlyphIndex(code);
+    }
+    // The four upper-case hexadecimal digits of GlyphIndex(code) for a code
+    // 0-255 (not NUL-terminated): shown text is mostly in that range.
+    const char* LatinGlyphHex(fw::Integer code) const { return mLatinGlyphHex[code]; }
     const fw::Ref<PDFTrueTypeCMapSubtable>& DefaultEncodingTable() const { return mDefaultEncodingTable; }
     fw::Ref<PDFFontMetrics> FontMetrics() const;
     void GetFontMetrics();
@@ -58,5 +65,6 @@ private:
     fw::Integer mGlyphCount = 0;
     // Glyphs of codes 0-255, looked up once: text is mostly in that range.
     fw::Integer mLatinGlyphs[256] = {};
+    char mLatinGlyphHex[256][4] = {};
     fw::Integer LookUpGlyphIndex(fw::Integer code) const;
 };

@@ -90,6 +90,11 @@ fw::Ref<PDFFontMetrics> PDFFont::GetFontMetrics() const {
     return Companion()->FontMetrics();
 }
 
+const PDFFontMetrics& PDFFont::Metrics() const {
+    if (!CIDFont) throw fw::NilObjectException("The font's data are not loaded");
+    return *CIDFont->FontDescriptor->Metrics;
+}
+
 fw::Double PDFFont::GetCharacterWidth(fw::Integer code) {
     if (code >= 0 && code < 256 && mLatinKnown[code]) return mLatinWidths[code];
     if (code < 0 || code >= 256) {

@@ -60,6 +60,9 @@ public:
     fw::Double GetCharacterWidth(fw::Integer code);
     fw::Ref<PDFTrueTypeCMapSubtable> GetDefaultEncodingTable() const;
     fw::Ref<PDFFontMetrics> GetFontMetrics() const;
+    // The same metrics without taking a reference: texts measure with them
+    // once per pass. Raises as GetFontMetrics and its use would.
+    const PDFFontMetrics& Metrics() const;
     // The sum of the characters' widths; invalid UTF-8 bytes measure as "?".
     fw::Double GetNormalizedStringWidth(const fw::String& text);
     // The same for bytes that are not a string of their own (a word of a line).

@@ -29,8 +29,8 @@ bool IsBlank(char c) {
 
 } // namespace
 
-void PDFGraphicsState::CheckAlive() const {
-    if (mDepth < 1) throw fw::OutOfBoundsException("The graphics state stack is empty");
+void PDFGraphicsState::ThrowEmpty() {
+    throw fw::OutOfBoundsException("The graphics state stack is empty");
 }
 
 fw::String PDFGraphicsState::Push() {
@@ -83,19 +83,6 @@ PDFGraphicsState::State PDFGraphicsState::CurrentState() const {
     return state;
 }
 
-bool PDFGraphicsState::Current(fw::Integer key, std::string_view& text) const {
-    if (key >= 0 && key < 16) {
-        const Slot& slot = mSmall[key];
-        if (!slot.set) return false;
-        text = std::string_view(mArena).substr(slot.offset, slot.length);
-        return true;
-    }
-    auto it = mOther.find(key);
-    if (it == mOther.end()) return false;
-    text = it->second.str();
-    return true;
-}
-
 void PDFGraphicsState::Set(fw::Integer key, std::string_view code) {
     if (key >= 0 && key < 16) {
         if (!mMarks.empty()) {
@@ -138,6 +125,11 @@ void PDFGraphicsState::ProcessAppended(std::string& out, size_t start, fw::Integ
         return;
     }
     Set(key, code);
+    // The content classes write their operators without outer blanks.
+    if (!code.empty() && !IsBlank(code.front()) && !IsBlank(code.back())) {
+        out.push_back(' ');
+        return;
+    }
     size_t b = 0, e = code.size();
     while (b < e && IsBlank(code[b]))
         ++b;
@@ -153,6 +145,11 @@ void PDFGraphicsState::AppendProcessed(std::string& out, std::string_view code, 
     std::string_view current;
     if (Current(key, current) && SameText(current, code)) return;
     Set(key, code);
+    if (!code.empty() && !IsBlank(code.front()) && !IsBlank(code.back())) {
+        out.append(code);
+        out.push_back(' ');
+        return;
+    }
     size_t b = 0, e = code.size();
     while (b < e && IsBlank(code[b]))
         ++b;

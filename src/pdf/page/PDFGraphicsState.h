@@ -54,9 +54,24 @@ private:
     };
 
     void Set(fw::Integer key, std::string_view code);
-    // False when no text is in force under key.
-    bool Current(fw::Integer key, std::string_view& text) const;
-    void CheckAlive() const;
+    // False when no text is in force under key. Inline: every operator a
+    // page writes asks first.
+    bool Current(fw::Integer key, std::string_view& text) const {
+        if (key >= 0 && key < 16) {
+            const Slot& slot = mSmall[key];
+            if (!slot.set) return false;
+            text = std::string_view(mArena).substr(slot.offset, slot.length);
+            return true;
+        }
+        auto it = mOther.find(key);
+        if (it == mOther.end()) return false;
+        text = it->second.str();
+        return true;
+    }
+    void CheckAlive() const {
+        if (mDepth < 1) ThrowEmpty();
+    }
+    [[noreturn]] static void ThrowEmpty();
 
     // Keys 0-15 (every operator the content classes write) keep their texts
     // in one buffer, so that setting one allocates nothing: a page sets them

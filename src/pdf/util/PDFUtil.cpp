@@ -13,52 +13,32 @@ namespace {
 
 constexpr fw::Double kPowersOfTen[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
 
-} // namespace
-
-void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
-    // Every number is formatted on the stack and appended once: a page
-    // writes some twenty numbers per table cell.
-    char buf[48];
-    char* const end = buf + sizeof buf;
-    // Whole numbers (most operands: sizes, positions, flags) print as they are.
-    if (x > -1e12 && x < 1e12) {
-        const auto whole = static_cast<fw::Int64>(x);
-        if (static_cast<fw::Double>(whole) == x) {
-            if (whole >= 0 && whole < 10) {
-                out.push_back(static_cast<char>('0' + whole));
-                return;
-            }
-            out.append(buf, static_cast<size_t>(std::to_chars(buf, end, whole).ptr - buf));
-            return;
-        }
-    }
+// Numbers with a fraction, out of line so that whole numbers keep a small frame.
+[[gnu::noinline]] char* WriteFraction(char* p, fw::Double x, fw::Integer decimals) {
     if (!std::isfinite(x)) {
-        out.push_back('0');
-        return;
+        *p++ = '0';
+        return p;
     }
     const int d = decimals < 0 ? 0 : (decimals > 10 ? 10 : decimals);
     const fw::Double scaled = std::round(x * kPowersOfTen[d]); // half-way away from zero
     if (scaled == 0) {
-        out.push_back('0');
-        return;
+        *p++ = '0';
+        return p;
     }
     const bool negative = scaled < 0;
     const fw::Double magnitude = negative ? -scaled : scaled;
+    if (negative) *p++ = '-';
     if (magnitude >= 9.0e18) {
-        // Beyond 64-bit integers only the whole part is meaningful.
-        char wide[400];
-        int n = std::snprintf(wide, sizeof wide, "%.0f", std::fabs(std::round(x)));
-        if (negative) out.push_back('-');
-        out.append(wide, n > 0 ? static_cast<size_t>(n) : 0);
-        return;
+        // Beyond 64-bit integers only the whole part is meaningful (at most
+        // 309 digits).
+        const int n = std::snprintf(p, kFStrRoom - 1, "%.0f", std::fabs(std::round(x)));
+        return p + (n > 0 ? n : 0);
     }
     auto units = static_cast<fw::UInt64>(magnitude);
     const auto base = static_cast<fw::UInt64>(kPowersOfTen[d]);
     const fw::UInt64 whole = units / base;
     fw::UInt64 fraction = units % base;
-    char* p = buf;
-    if (negative) *p++ = '-';
-    p = std::to_chars(p, end, whole).ptr;
+    p = std::to_chars(p, p + 24, whole).ptr;
     if (fraction != 0) {
         int digits = d;
         while (fraction % 10 == 0) {
@@ -72,7 +52,24 @@ void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
         }
         p += digits;
     }
-    out.append(buf, static_cast<size_t>(p - buf));
+    return p;
+}
+
+} // namespace
+
+char* WriteFStrSlow(char* p, fw::Double x, fw::Integer decimals) {
+    // Whole numbers (most operands: sizes, positions, flags) print as they are.
+    if (x > -1e12 && x < 1e12) {
+        const auto whole = static_cast<fw::Int64>(x);
+        if (static_cast<fw::Double>(whole) == x) return std::to_chars(p, p + 24, whole).ptr;
+    }
+    return WriteFraction(p, x, decimals);
+}
+
+void AppendFStrSlow(std::string& out, fw::Double x, fw::Integer decimals) {
+    // Formatted on the stack and appended once.
+    char buf[kFStrRoom];
+    out.append(buf, static_cast<size_t>(WriteFStrSlow(buf, x, decimals) - buf));
 }
 
 fw::String FStr(fw::Double x, fw::Integer decimals) {

@@ -24,7 +24,35 @@ namespace PDFUtil {
 // values round away from zero; NaN and infinities give "0".
 fw::String FStr(fw::Double x, fw::Integer decimals);
 // Appends FStr(x, decimals) to `out` without a temporary.
-void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals);
+// The general case of AppendFStr, out of line.
+void AppendFStrSlow(std::string& out, fw::Double x, fw::Integer decimals);
+inline void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
+    // Most operands a page writes are the digits 0 to 9 (matrices, spacings,
+    // colours): those go in without a call.
+    if (x >= 0 && x < 10) {
+        const int digit = static_cast<int>(x);
+        if (digit == x) {
+            out.push_back(static_cast<char>('0' + digit));
+            return;
+        }
+    }
+    AppendFStrSlow(out, x, decimals);
+}
+// The room WriteFStr may need: the longest number it writes, with its sign.
+inline constexpr size_t kFStrRoom = 320;
+// Writes FStr(x, decimals) at p, which has kFStrRoom bytes of room, and
+// answers the end: operators are put together on the stack and appended once.
+char* WriteFStrSlow(char* p, fw::Double x, fw::Integer decimals);
+inline char* WriteFStr(char* p, fw::Double x, fw::Integer decimals) {
+    if (x >= 0 && x < 10) {
+        const int digit = static_cast<int>(x);
+        if (digit == x) {
+            *p = static_cast<char>('0' + digit);
+            return p + 1;
+        }
+    }
+    return WriteFStrSlow(p, x, decimals);
+}
 
 // The line separator of every PDF text: one LF byte.
 const fw::String& kLF();

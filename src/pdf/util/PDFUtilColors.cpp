@@ -7,13 +7,14 @@ namespace PDFUtil {
 
 namespace {
 
-// The numbers of GetColorString, appended to `out`.
-void AppendColorString(std::string& out, fw::Color color, fw::Integer colorSpace) {
+// The numbers of GetColorString written at p, which has room for four
+// numbers; answers the end.
+char* WriteColorString(char* p, fw::Color color, fw::Integer colorSpace) {
     bool first = true;
     auto put = [&](fw::Double v) {
-        if (!first) out.push_back(' ');
+        if (!first) *p++ = ' ';
         first = false;
-        AppendFStr(out, v, 3);
+        p = WriteFStr(p, v, 3);
     };
     if (colorSpace == 0) {
         put(color.Red() / 255.0);
@@ -28,14 +29,17 @@ void AppendColorString(std::string& out, fw::Color color, fw::Integer colorSpace
         put((y - k) / 255.0);
         put(k / 255.0);
     }
+    return p;
 }
+
+constexpr size_t kColorRoom = 4 * (kFStrRoom + 1) + 4;
 
 } // namespace
 
 fw::String GetColorString(fw::Color color, fw::Integer colorSpace) {
-    std::string out;
-    AppendColorString(out, color, colorSpace);
-    return fw::String(std::move(out));
+    char buf[kColorRoom];
+    return fw::String(
+        std::string_view(buf, static_cast<size_t>(WriteColorString(buf, color, colorSpace) - buf)));
 }
 
 fw::String GetPDFColorCode(fw::Boolean fill, fw::Color fillColor, fw::Boolean stroke, fw::Color strokeColor,
@@ -50,18 +54,20 @@ void AppendPDFColorCode(std::string& out, fw::Boolean fill, fw::Color fillColor,
     if (colorSpace != 0 && colorSpace != 1) return;
     const char* fillOp = colorSpace == 0 ? " rg" : " k";
     const char* strokeOp = colorSpace == 0 ? " RG" : " K";
-    // Written in place, then kept or taken back by the state filter.
+    // Each operator is put together on the stack and passed through the
+    // state's filter.
+    char buf[kColorRoom];
     if (fill) {
-        const size_t start = out.size();
-        AppendColorString(out, fillColor, colorSpace);
-        out += fillOp;
-        state.ProcessAppended(out, start, 2);
+        char* p = WriteColorString(buf, fillColor, colorSpace);
+        for (const char* op = fillOp; *op; ++op)
+            *p++ = *op;
+        state.AppendProcessed(out, std::string_view(buf, static_cast<size_t>(p - buf)), 2);
     }
     if (stroke) {
-        const size_t start = out.size();
-        AppendColorString(out, strokeColor, colorSpace);
-        out += strokeOp;
-        state.ProcessAppended(out, start, 1);
+        char* p = WriteColorString(buf, strokeColor, colorSpace);
+        for (const char* op = strokeOp; *op; ++op)
+            *p++ = *op;
+        state.AppendProcessed(out, std::string_view(buf, static_cast<size_t>(p - buf)), 1);
     }
 }
 

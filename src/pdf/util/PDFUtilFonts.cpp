@@ -16,6 +16,7 @@
 #include "pdf/util/PDFUtil.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -202,6 +203,11 @@ void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PD
         char* p = out.data() + start;
         *p++ = '<';
         ForEachCodePoint(text.str(), [&](fw::Integer cp) {
+            if (cp >= 0 && cp < 256) {
+                std::memcpy(p, cid.LatinGlyphHex(cp), 4);
+                p += 4;
+                return;
+            }
             const fw::Integer g = cid.GlyphIndex(cp);
             p[0] = kDigits[(g >> 12) & 0xF];
             p[1] = kDigits[(g >> 8) & 0xF];

@@ -1,6 +1,7 @@
 #include "pdf/util/PDFUtil.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace PDFUtil {
 
@@ -121,11 +122,14 @@ void AppendTransformCode(std::string& out, fw::Double x, fw::Double y, fw::Doubl
         const fw::Double e = (px * 1.0 + py * 0.0) + 0.0;
         const fw::Double f = (px * 0.0 + py * 1.0) + 0.0;
         if (e == 0 && f == 0) return;
-        out += "1 0 0 1 ";
-        AppendFStr(out, e, 3);
-        out += ' ';
-        AppendFStr(out, f, 3);
-        out += " cm ";
+        // Put together on the stack and appended once.
+        char buf[2 * kFStrRoom + 16];
+        std::memcpy(buf, "1 0 0 1 ", 8);
+        char* p = WriteFStr(buf + 8, e, 3);
+        *p++ = ' ';
+        p = WriteFStr(p, f, 3);
+        std::memcpy(p, " cm ", 4);
+        out.append(buf, static_cast<size_t>(p + 4 - buf));
         return;
     }
     const PDFVector position(x, y);
