@@ -69,7 +69,7 @@ fw::Boolean PDFFont::IsStandardFont() const {
     return false;
 }
 
-fw::Ref<PDFCIDFont> PDFFont::Companion() const {
+const fw::Ref<PDFCIDFont>& PDFFont::Companion() const {
     if (!CIDFont) throw fw::NilObjectException("The font's data are not loaded");
     return CIDFont;
 }
@@ -91,8 +91,7 @@ fw::Ref<PDFFontMetrics> PDFFont::GetFontMetrics() const {
 }
 
 const PDFFontMetrics& PDFFont::Metrics() const {
-    if (!CIDFont) throw fw::NilObjectException("The font's data are not loaded");
-    return *CIDFont->FontDescriptor->Metrics;
+    return *Companion()->FontDescriptor->Metrics;
 }
 
 fw::Double PDFFont::GetCharacterWidth(fw::Integer code) {

@@ -97,7 +97,7 @@ protected:
     fw::Ref<PDFFontGlyphMetricsArray> mWidthsForSimpleFont;
 
 private:
-    fw::Ref<PDFCIDFont> Companion() const;
+    const fw::Ref<PDFCIDFont>& Companion() const;
     std::exception_ptr mLoadFailure;
     fw::Integer mResourceSuffix = 0;
     // Both written once per text, so kept escaped.
