@@ -12,7 +12,9 @@ namespace {
 
 bool WhitespaceText(const fw::XmlNode& n) {
     if (n.Type() != fw::XmlNode::kTextNode) return false;
-    for (char c : n.Value().str())
+    // Held here: a loop over Value().str() would walk a destroyed temporary.
+    const fw::String value = n.Value();
+    for (char c : value.str())
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
     return true;
 }

@@ -71,13 +71,27 @@ TEST_F(FTPAccountsTest, ReadsAccountItemsByPosition) {
         SCOPED_TRACE(c.what);
         fw::XmlDocument doc{fw::String(c.xml)};
         const FTPAccountItem a(doc.DocumentElement());
-        if (c.directory) EXPECT_EQ(a.directory.str(), c.directory);
+        if (c.directory) {
+            EXPECT_EQ(a.directory.str(), c.directory);
+        }
         EXPECT_EQ(a.login.str(), c.login);
         EXPECT_EQ(a.Name.str(), c.name);
         EXPECT_EQ(a.password.str(), c.password);
         EXPECT_EQ(a.server.str(), c.server);
         EXPECT_EQ(a.secure, c.secure);
     }
+}
+
+TEST_F(FTPAccountsTest, KeptBlanksBetweenElementsAreNotContent) {
+    // Blanks longer than a string holds in place, so that their text is on the heap.
+    fw::XmlDocument doc;
+    doc.PreserveWhitespace(true);
+    doc.LoadXml(fw::String("<AccountItem>\n" + std::string(40, ' ') + El("directory", B64("/w")) + "\n" +
+                           std::string(40, '\t') + El("login", B64("l")) + "</AccountItem>"));
+    const auto nodes = FTPAccountItem::ContentNodes(doc.DocumentElement());
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0].Name().str(), "directory");
+    EXPECT_EQ(nodes[1].Name().str(), "login");
 }
 
 TEST_F(FTPAccountsTest, WritesPassEmptyAndKeepsThePasswordInTheStore) {
