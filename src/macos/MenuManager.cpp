@@ -33,7 +33,7 @@ struct MenuData {
     Integer retainCount = 1;
     Integer fontFamily = 0;
     Integer fontSize = 0;
-    std::vector<ItemData> items;
+    std::vector<ItemData> items = {};
 };
 
 struct Store {
@@ -87,7 +87,7 @@ void BuildPopUp(MenuRef ref, const fw::MenuItem::Ptr& into, int depth) {
 
 Integer CreateNewMenu(Integer menuID, fw::UInt32 /*attributes*/, MenuRef& menu) {
     menu = S().next++;
-    S().menus[menu] = MenuData{static_cast<int16_t>(menuID)};
+    S().menus[menu] = MenuData{.id = static_cast<int16_t>(menuID)};
     return noErr;
 }
 

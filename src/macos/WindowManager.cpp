@@ -19,7 +19,7 @@ namespace {
 struct WindowState {
     fw::UInt64 serial = 0;
     fw::UInt32 attributes = 0;
-    fw::String alternateTitle;
+    fw::String alternateTitle = {};
     Integer preferredEdge = kWindowEdgeDefault;
     fw::Window* sheetParent = nullptr;
     fw::UInt64 sheetParentSerial = 0;
@@ -42,7 +42,7 @@ bool Usable(fw::Window* w) {
 // The state of a live window; a recycled address starts afresh.
 WindowState& StateOf(fw::Window* w) {
     WindowState& s = States()[w];
-    if (s.serial != w->Serial()) s = WindowState{w->Serial()};
+    if (s.serial != w->Serial()) s = WindowState{.serial = w->Serial()};
     return s;
 }
 

@@ -16,6 +16,15 @@ using charttest::ChartFixture;
 
 namespace {
 
+// A property of a new curve and the value it should start with; flags,
+// counts and values alike are compared as numbers.
+struct Field {
+    template <typename T>
+    Field(const char* n, T v, double e) : name(n), value(static_cast<double>(v)), expected(e) {}
+    const char* name;
+    double value, expected;
+};
+
 fw::Ref<cNode> NodeAt(double x, double y) {
     auto n = fw::New<cNode>();
     n->Constructor("", x, y, 5, 5, "circle", nullptr, fw::RGB(0, 0, 0), nullptr, false);
@@ -44,10 +53,6 @@ TEST(cCurve, ConstructorDefaults) {
     f.chart->Yaxis->MinValue = -3;
     auto c = f.AddCurve("Series", fw::RGB(10, 20, 30));
     const double twoPi = 6.283185307179586;
-    struct Field {
-        const char* name;
-        double value, expected;
-    };
     const Field fields[] = {
         {"Join", c->Join, 1},
         {"MaxXValue", c->MaxXValue, 0},

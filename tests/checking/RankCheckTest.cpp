@@ -352,7 +352,7 @@ TEST_F(RankCheckTest, EveryBrokenPageOrPeerEndsTheCheck) {
     struct Case {
         const char* name;
         std::function<void(testservers::Route&)> setup;
-        std::string url; // replaces the engine's template when set
+        std::string url = {}; // replaces the engine's template when set
     };
     std::string big = Fixture("google.html");
     big.insert(big.find("<ol>"), std::string(10 * 1024 * 1024, ' '));

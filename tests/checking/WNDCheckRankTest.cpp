@@ -307,9 +307,11 @@ TEST_F(WNDCheckRankTest, CheckAgainstTheStandAloneServer) {
     ASSERT_EQ(own.size(), 5u);
     for (const auto& row : own) {
         const std::string engine = fw::NthField(fw::String(row), "|", 2).str();
-        for (const Family& f : Families())
-            if (engine == f.engine)
+        for (const Family& f : Families()) {
+            if (engine == f.engine) {
                 EXPECT_EQ(fw::NthField(fw::String(row), "|", 3).str(), std::to_string(f.siteRank));
+            }
+        }
     }
 }
 

@@ -65,7 +65,9 @@ TEST(AquaButtonTest, PressDragAndReleasePositions) {
         ctltest::Release(f.button, c.path.back().first, c.path.back().second);
         EXPECT_EQ(f.actions, c.actions) << c.path.size() << " " << c.path.front().first;
         EXPECT_EQ(f.Pixel(3, 17), normal);
-        if (c.actions) EXPECT_NE(f.shownInAction, normal); // pressed look during Action
+        if (c.actions) {
+            EXPECT_NE(f.shownInAction, normal); // pressed look during Action
+        }
     }
 }
 

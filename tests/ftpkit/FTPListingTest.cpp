@@ -11,10 +11,10 @@ namespace {
 struct LineCase {
     const char* line;
     const char* name; // nullptr: the line is skipped
-    bool dir;
-    bool link;
-    long long size;
-    int year, month, day, hour, minute;
+    bool dir = false;
+    bool link = false;
+    long long size = 0;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
 };
 
 } // namespace

@@ -292,6 +292,8 @@ TEST_F(FTPSocketTest, EachServerFaultEndsInExactlyOneEvent) {
         }
         EXPECT_FALSE(QFile::exists(QDir(local.path()).filePath("down.bin")));
         EXPECT_TRUE(s.socket.IsIdle());
-        if (success) EXPECT_EQ(ReadFile(QDir(server.Root()).filePath("up.pdf")), upload);
+        if (success) {
+            EXPECT_EQ(ReadFile(QDir(server.Root()).filePath("up.pdf")), upload);
+        }
     }
 }

@@ -50,7 +50,9 @@ TEST_F(SheetTest, OpeningPaintsTheSheetBrushAndSetsResizable) {
         s->Resizeable(false); // the attribute switches it back on when set
         EXPECT_EQ(s->HasBackColor(), c.brush);
         EXPECT_EQ((macos::GetWindowAttributes(s) & macos::kWindowResizableAttribute) != 0, c.attribute);
-        if (c.brush) EXPECT_NEAR(s->Widget()->windowOpacity(), 0.95, 0.01);
+        if (c.brush) {
+            EXPECT_NEAR(s->Widget()->windowOpacity(), 0.95, 0.01);
+        }
         EXPECT_EQ(s->opens, c.ownOpen ? 1 : 0);
         s->CloseNow();
     }

@@ -265,7 +265,9 @@ TEST_F(FtpWindowsNetTest, EachFailureLeavesTheSheetAsItShould) {
         EXPECT_TRUE(w->TXTServer->Enabled());
         EXPECT_TRUE(w->BTNUpload->Enabled());
         EXPECT_FALSE(w->FTPupload->IsConnected());
-        if (c.stopEnabled) EXPECT_EQ(w->TXTResponse->Text().str(), "");
+        if (c.stopEnabled) {
+            EXPECT_EQ(w->TXTResponse->Text().str(), "");
+        }
         w->Close();
         pubtest::Settle(50);
     }

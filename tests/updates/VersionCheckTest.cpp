@@ -310,7 +310,9 @@ TEST_F(VersionCheckResults, StartupRuleJudgedByTheService) {
         EXPECT_EQ(OnOpenVersionCheck::StartupCheck(c.prefsFile), c.starts) << c.what;
         Finish();
         EXPECT_EQ(server.RequestCount(), c.starts ? 1u : 0u) << c.what;
-        if (c.starts) EXPECT_EQ(Preferences::DoubleValue("Last_Update_Check", -1), now) << c.what;
+        if (c.starts) {
+            EXPECT_EQ(Preferences::DoubleValue("Last_Update_Check", -1), now) << c.what;
+        }
     }
     Preferences::Reset();
     Preferences::TestSetup();

@@ -79,8 +79,8 @@ FolderItem GetFolderItem(const String& path) {
     char exe[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string folder = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string("/");
-    folder = folder.substr(0, folder.rfind('/'));
-    if (folder.empty()) folder = "/";
+    if (const size_t slash = folder.rfind('/'); slash != std::string::npos) folder.resize(slash);
+    if (folder.empty()) folder.push_back('/');
     if (path.empty()) return FolderItem(String(folder));
     return FolderItem(String(folder + "/" + path.str()));
 }

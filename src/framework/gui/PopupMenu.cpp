@@ -59,7 +59,7 @@ void PopupMenu::InsertRow(Integer row, const String& text) {
     {
         QSignalBlocker block(Combo());
         Combo()->insertItem(row, Q(text));
-        m_tags.insert(m_tags.begin() + row, Variant());
+        m_tags.emplace(m_tags.begin() + row);
     }
     if (m_index >= row) ++m_index; // the chosen row moved down
     SyncIndex();

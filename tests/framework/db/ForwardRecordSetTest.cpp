@@ -125,7 +125,9 @@ TEST_F(ForwardRecordSetTest, FailuresReadAsSQLSelectsOrEndTheSetAsFailed) {
         EXPECT_EQ(db.SQLSelectForward(c.sql), nullptr);
         EXPECT_EQ(db.ErrorCode(), c.code);
         EXPECT_FALSE(db.InTransaction());
-        if (c.selectFails) EXPECT_EQ(db.SQLSelect(c.sql), nullptr);
+        if (c.selectFails) {
+            EXPECT_EQ(db.SQLSelect(c.sql), nullptr);
+        }
         EXPECT_EQ(OpenStatements(), 0);
     }
     EXPECT_EQ(db.SQLSelect("SELECT count(*) FROM t")->IdxField(1).Int64Value(), 5) << "nothing deleted";
@@ -213,7 +215,9 @@ TEST_F(ForwardRecordSetTest, ARollbackOrACloseDuringTheYieldsEndsTheReadAsFailed
         EXPECT_EQ(rs->ErrorMessage().str(), c.message);
         EXPECT_THROW(rs->IdxField(1), OutOfBoundsException);
         rs->MoveNext();
-        if (db.IsConnected()) EXPECT_EQ(OpenStatements(), 0);
+        if (db.IsConnected()) {
+            EXPECT_EQ(OpenStatements(), 0);
+        }
     }
 }
 

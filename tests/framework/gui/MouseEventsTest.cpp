@@ -157,7 +157,7 @@ TEST_F(MouseEventsTest, RightButtonIsAContextualClickAndCtrlClickIsNot) {
     QWidget plain;
     Mouse(&plain, QEvent::MouseButtonPress, QPoint(1, 1), Qt::RightButton);
     EXPECT_TRUE(IsContextualClick());
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
     Mouse(&plain, QEvent::MouseButtonPress, QPoint(1, 1), Qt::LeftButton);
     QCoreApplication::sendEvent(&plain, &key);
     EXPECT_TRUE(IsContextualClick());
