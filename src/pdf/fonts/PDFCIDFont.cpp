@@ -17,12 +17,9 @@ PDFCIDFont::PDFCIDFont(const fw::Ref<PDFFont>& font) : mFont(font) {
     if (!mDefaultEncodingTable) {
         throw PDFDocumentException("Could not find a usable encoding table for font " + FontName() + ".", 5);
     }
-    static const char* const kDigits = "0123456789ABCDEF";
     for (fw::Integer c = 0; c < 256; ++c) {
-        const fw::Integer g = LookUpGlyphIndex(c);
-        mLatinGlyphs[c] = g;
-        for (int i = 0; i < 4; ++i)
-            mLatinGlyphHex[c][i] = kDigits[(g >> (12 - 4 * i)) & 0xF];
+        mLatinGlyphs[c] = LookUpGlyphIndex(c);
+        PDFUtil::WriteHex4(mLatinGlyphHex[c], mLatinGlyphs[c]);
     }
 }
 

@@ -27,6 +27,16 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// An operator as it is written: without blanks around it.
+std::string_view Trimmed(std::string_view code) {
+    size_t b = 0, e = code.size();
+    while (b < e && IsBlank(code[b]))
+        ++b;
+    while (e > b && IsBlank(code[e - 1]))
+        --e;
+    return code.substr(b, e - b);
+}
+
 } // namespace
 
 void PDFGraphicsState::ThrowEmpty() {
@@ -125,18 +135,10 @@ void PDFGraphicsState::ProcessAppended(std::string& out, size_t start, fw::Integ
         return;
     }
     Set(key, code);
-    // The content classes write their operators without outer blanks.
-    if (!code.empty() && !IsBlank(code.front()) && !IsBlank(code.back())) {
-        out.push_back(' ');
-        return;
-    }
-    size_t b = 0, e = code.size();
-    while (b < e && IsBlank(code[b]))
-        ++b;
-    while (e > b && IsBlank(code[e - 1]))
-        --e;
-    out.resize(start + e);
-    if (b > 0) out.erase(start, b);
+    const std::string_view kept = Trimmed(code);
+    const auto lead = static_cast<size_t>(kept.data() - code.data());
+    out.resize(start + lead + kept.size());
+    if (lead > 0) out.erase(start, lead);
     out.push_back(' ');
 }
 
@@ -145,16 +147,6 @@ void PDFGraphicsState::AppendProcessed(std::string& out, std::string_view code, 
     std::string_view current;
     if (Current(key, current) && SameText(current, code)) return;
     Set(key, code);
-    if (!code.empty() && !IsBlank(code.front()) && !IsBlank(code.back())) {
-        out.append(code);
-        out.push_back(' ');
-        return;
-    }
-    size_t b = 0, e = code.size();
-    while (b < e && IsBlank(code[b]))
-        ++b;
-    while (e > b && IsBlank(code[e - 1]))
-        --e;
-    out.append(code.substr(b, e - b));
+    out.append(Trimmed(code));
     out.push_back(' ');
 }

@@ -23,35 +23,44 @@ namespace PDFUtil {
 // point, no grouping, no exponent, no trailing zeros, never "-0". Half-way
 // values round away from zero; NaN and infinities give "0".
 fw::String FStr(fw::Double x, fw::Integer decimals);
-// Appends FStr(x, decimals) to `out` without a temporary.
-// The general case of AppendFStr, out of line.
+// The room WriteFStr may need: the longest number it writes, with its sign.
+inline constexpr size_t kFStrRoom = 320;
+// The general cases of AppendFStr and WriteFStr, out of line.
 void AppendFStrSlow(std::string& out, fw::Double x, fw::Integer decimals);
+char* WriteFStrSlow(char* p, fw::Double x, fw::Integer decimals);
+// The digit FStr gives for x when x is one of 0 to 9, else 0. Most operands a
+// page writes are (matrices, spacings, colours): those go in without a call.
+inline char SingleDigit(fw::Double x) {
+    if (!(x >= 0 && x < 10)) return 0;
+    const int digit = static_cast<int>(x);
+    return digit == x ? static_cast<char>('0' + digit) : 0;
+}
+// Appends FStr(x, decimals) to `out` without a temporary.
 inline void AppendFStr(std::string& out, fw::Double x, fw::Integer decimals) {
-    // Most operands a page writes are the digits 0 to 9 (matrices, spacings,
-    // colours): those go in without a call.
-    if (x >= 0 && x < 10) {
-        const int digit = static_cast<int>(x);
-        if (digit == x) {
-            out.push_back(static_cast<char>('0' + digit));
-            return;
-        }
+    if (const char digit = SingleDigit(x)) {
+        out.push_back(digit);
+        return;
     }
     AppendFStrSlow(out, x, decimals);
 }
-// The room WriteFStr may need: the longest number it writes, with its sign.
-inline constexpr size_t kFStrRoom = 320;
 // Writes FStr(x, decimals) at p, which has kFStrRoom bytes of room, and
 // answers the end: operators are put together on the stack and appended once.
-char* WriteFStrSlow(char* p, fw::Double x, fw::Integer decimals);
 inline char* WriteFStr(char* p, fw::Double x, fw::Integer decimals) {
-    if (x >= 0 && x < 10) {
-        const int digit = static_cast<int>(x);
-        if (digit == x) {
-            *p = static_cast<char>('0' + digit);
-            return p + 1;
-        }
+    if (const char digit = SingleDigit(x)) {
+        *p = digit;
+        return p + 1;
     }
     return WriteFStrSlow(p, x, decimals);
+}
+// Writes the four upper-case hexadecimal digits of v's low 16 bits at p
+// (a glyph code as embedded text shows it); answers the end.
+inline char* WriteHex4(char* p, fw::Integer v) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    p[0] = kDigits[(v >> 12) & 0xF];
+    p[1] = kDigits[(v >> 8) & 0xF];
+    p[2] = kDigits[(v >> 4) & 0xF];
+    p[3] = kDigits[v & 0xF];
+    return p + 4;
 }
 
 // The line separator of every PDF text: one LF byte.

@@ -56,19 +56,14 @@ void AppendPDFColorCode(std::string& out, fw::Boolean fill, fw::Color fillColor,
     const char* strokeOp = colorSpace == 0 ? " RG" : " K";
     // Each operator is put together on the stack and passed through the
     // state's filter.
-    char buf[kColorRoom];
-    if (fill) {
-        char* p = WriteColorString(buf, fillColor, colorSpace);
-        for (const char* op = fillOp; *op; ++op)
-            *p++ = *op;
-        state.AppendProcessed(out, std::string_view(buf, static_cast<size_t>(p - buf)), 2);
-    }
-    if (stroke) {
-        char* p = WriteColorString(buf, strokeColor, colorSpace);
-        for (const char* op = strokeOp; *op; ++op)
-            *p++ = *op;
-        state.AppendProcessed(out, std::string_view(buf, static_cast<size_t>(p - buf)), 1);
-    }
+    auto pass = [&](fw::Color color, std::string_view op, fw::Integer key) {
+        char buf[kColorRoom];
+        char* p = WriteColorString(buf, color, colorSpace);
+        p = std::copy(op.begin(), op.end(), p);
+        state.AppendProcessed(out, std::string_view(buf, static_cast<size_t>(p - buf)), key);
+    };
+    if (fill) pass(fillColor, fillOp, 2);
+    if (stroke) pass(strokeColor, strokeOp, 1);
 }
 
 } // namespace PDFUtil

@@ -195,7 +195,6 @@ void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PD
     if (text.empty()) return;
     if (font.ShouldEmbed) {
         const PDFCIDFont& cid = *font.CIDFont;
-        static const char* const kDigits = "0123456789ABCDEF";
         // At most four digits per byte of text: the room is made once and
         // the digits written straight into it.
         const size_t start = out.size();
@@ -208,12 +207,7 @@ void AppendTextForPDFWithFont(std::string& out, const fw::String& text, const PD
                 p += 4;
                 return;
             }
-            const fw::Integer g = cid.GlyphIndex(cp);
-            p[0] = kDigits[(g >> 12) & 0xF];
-            p[1] = kDigits[(g >> 8) & 0xF];
-            p[2] = kDigits[(g >> 4) & 0xF];
-            p[3] = kDigits[g & 0xF];
-            p += 4;
+            p = WriteHex4(p, cid.GlyphIndex(cp));
         });
         *p++ = '>';
         out.resize(static_cast<size_t>(p - out.data()));
