@@ -458,7 +458,15 @@ TEST_F(RankCheckTest, StoppedCheckParsesAndStoresNothingMore) {
     fw::Thread::SwitchThreshold(threshold);
     ASSERT_TRUE(stopped);
     const size_t stored = env.Checks().size();
-    const size_t requests = env.server.RequestCount();
+    // A request a socket wrote just before the stop closed it reaches the
+    // server's thread a moment later: count from when the server has caught up.
+    size_t requests = env.server.RequestCount();
+    for (int i = 0; i < 40; ++i) {
+        Settle(50);
+        const size_t now = env.server.RequestCount();
+        if (now == requests) break;
+        requests = now;
+    }
     Settle(500);
     EXPECT_EQ(env.Checks().size(), stored);
     EXPECT_EQ(env.server.RequestCount(), requests);
