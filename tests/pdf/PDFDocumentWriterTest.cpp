@@ -284,6 +284,39 @@ TEST(PDFDocumentWriterTest, OutlineAndMetadata) {
     EXPECT_EQ(doc->Outline->Title.str(), "Report");
 }
 
+TEST(PDFDocumentWriterTest, AKilledWriteReleasesEverything) {
+    FontFinderGuard fonts;
+    const fw::Integer before = PDFObject::LiveCount();
+    const auto threshold = fw::Thread::SwitchThreshold();
+    fw::Thread::SwitchThreshold(std::chrono::nanoseconds(0));
+    bool writing = false;
+    fw::Thread t;
+    t.RunEvent = [&] {
+        auto doc = fw::New<PDFDocument>();
+        for (int p = 0; p < 5; ++p) {
+            auto page = ReportPage();
+            page->Append(fw::New<StubContent>("Page", "Rank Test"));
+            doc->AppendPage(page);
+        }
+        RecordingListener listener;
+        listener.cancel = [&](double) {
+            writing = true;
+            return false;
+        };
+        Write(doc, true, &listener);
+    };
+    t.Run();
+    while (!writing && t.State() != fw::Thread::NotRunning)
+        fw::Thread::YieldToNext();
+    ASSERT_TRUE(writing);
+    t.Kill();
+    while (t.State() != fw::Thread::NotRunning)
+        fw::Thread::YieldToNext();
+    fw::Thread::SwitchThreshold(threshold);
+    EXPECT_EQ(PDFObject::LiveCount(), before);
+    EXPECT_EQ(PDFUtil::FontCacheCount(), 0);
+}
+
 TEST(PDFDocumentWriterTest, TwoThreadsWritesNeverInterleave) {
     FontFinderGuard fonts;
     const auto threshold = fw::Thread::SwitchThreshold();

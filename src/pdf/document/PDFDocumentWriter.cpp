@@ -18,6 +18,9 @@
 #include "pdf/util/PDFBufferedStringWriter.h"
 #include "pdf/util/PDFUtil.h"
 
+#include <exception>
+#include <utility>
+
 namespace {
 
 // Writes of the whole process, one at a time: they share the font cache.
@@ -47,54 +50,68 @@ private:
     bool mFailed = false;
 };
 
+// Runs `release` when its scope is left by an exception: a failure, or the
+// thread being killed. It runs during the unwinding, where the yields of the
+// release cannot raise the kill anew, as they would in a catch handler (and
+// cut the release short).
+template <typename F> class ReleaseOnUnwind {
+public:
+    explicit ReleaseOnUnwind(F release) : mRelease(std::move(release)) {}
+    ~ReleaseOnUnwind() {
+        if (std::uncaught_exceptions() > mPending) mRelease();
+    }
+    ReleaseOnUnwind(const ReleaseOnUnwind&) = delete;
+    ReleaseOnUnwind& operator=(const ReleaseOnUnwind&) = delete;
+
+private:
+    F mRelease;
+    const int mPending = std::uncaught_exceptions();
+};
+
 } // namespace
 
 PDFObjectList PDFDocumentWriter::CreateObjectArray() {
     PDFObjectList objects;
     PDFUtil::ClearFontCache();
-    try {
-        fw::New<PDFDocumentHeader>()->_AddObjects(objects, nullptr);
-        auto catalog = fw::New<PDFDocumentCatalogObject>();
-        catalog->_AddObjects(objects, nullptr);
-        auto pagesObject = fw::New<PDFDocumentPagesObject>();
-        catalog->PagesObject = pagesObject;
-        pagesObject->_AddObjects(objects, nullptr);
+    // A failed collection lets go of what it had gathered.
+    const ReleaseOnUnwind release([&] { DeleteObjectArray(objects); });
+    fw::New<PDFDocumentHeader>()->_AddObjects(objects, nullptr);
+    auto catalog = fw::New<PDFDocumentCatalogObject>();
+    catalog->_AddObjects(objects, nullptr);
+    auto pagesObject = fw::New<PDFDocumentPagesObject>();
+    catalog->PagesObject = pagesObject;
+    pagesObject->_AddObjects(objects, nullptr);
 
-        fw::Ref<PDFDocumentOutlineNode> root = SourceDocument->Outline;
-        if (root && root->Title.empty()) root->Title = SourceDocument->Title;
-        if (root && !root->Title.empty()) {
-            catalog->OutlinesObject = root;
-            fw::Ref<PDFObject>(root)->_AddObjects(objects, nullptr);
-        } else {
-            catalog->OutlinesObject = nullptr;
-        }
-
-        auto info = fw::New<PDFDocumentInfoForPDFPage>();
-        info->PagesObject = pagesObject;
-        info->ResourcesObject = pagesObject->ResourcesDictionary;
-        info->EmbedFonts = EmbedFonts;
-        for (fw::Integer i = 0; i < SourceDocument->PageCount(); ++i) {
-            fw::Ref<PDFPage> page = SourceDocument->Page(i);
-            page->_AddObjects(objects, info);
-            pagesObject->Pages.Append(page);
-            fw::Thread::YieldToNext();
-        }
-
-        auto infoObject = fw::New<PDFDocumentInfoObject>(SourceDocument);
-        infoObject->_AddObjects(objects, nullptr);
-        auto table = fw::New<PDFDocumentCrossReferenceTable>();
-        table->ObjectArray = objects;
-        table->_AddObjects(objects, nullptr);
-        auto footer = fw::New<PDFDocumentFooter>();
-        footer->XrefTable = table;
-        footer->DocumentInfoObject = infoObject;
-        footer->DocumentCatalogObject = catalog;
-        footer->_AddObjects(objects, nullptr);
-    } catch (...) {
-        // A failed collection lets go of what it had gathered.
-        DeleteObjectArray(objects);
-        throw;
+    fw::Ref<PDFDocumentOutlineNode> root = SourceDocument->Outline;
+    if (root && root->Title.empty()) root->Title = SourceDocument->Title;
+    if (root && !root->Title.empty()) {
+        catalog->OutlinesObject = root;
+        fw::Ref<PDFObject>(root)->_AddObjects(objects, nullptr);
+    } else {
+        catalog->OutlinesObject = nullptr;
     }
+
+    auto info = fw::New<PDFDocumentInfoForPDFPage>();
+    info->PagesObject = pagesObject;
+    info->ResourcesObject = pagesObject->ResourcesDictionary;
+    info->EmbedFonts = EmbedFonts;
+    for (fw::Integer i = 0; i < SourceDocument->PageCount(); ++i) {
+        fw::Ref<PDFPage> page = SourceDocument->Page(i);
+        page->_AddObjects(objects, info);
+        pagesObject->Pages.Append(page);
+        fw::Thread::YieldToNext();
+    }
+
+    auto infoObject = fw::New<PDFDocumentInfoObject>(SourceDocument);
+    infoObject->_AddObjects(objects, nullptr);
+    auto table = fw::New<PDFDocumentCrossReferenceTable>();
+    table->ObjectArray = objects;
+    table->_AddObjects(objects, nullptr);
+    auto footer = fw::New<PDFDocumentFooter>();
+    footer->XrefTable = table;
+    footer->DocumentInfoObject = infoObject;
+    footer->DocumentCatalogObject = catalog;
+    footer->_AddObjects(objects, nullptr);
     return objects;
 }
 
@@ -117,6 +134,7 @@ fw::Boolean PDFDocumentWriter::WriteDocument(fw::Writeable* output, PDFWriteEven
         if (listener) listener->ErrorOccurred(e);
         return false;
     }
+    const ReleaseOnUnwind release([&] { DeleteObjectArray(objects); });
     fw::Boolean completed = false;
     try {
         fw::Int64 written = 0;
@@ -142,9 +160,6 @@ fw::Boolean PDFDocumentWriter::WriteDocument(fw::Writeable* output, PDFWriteEven
     } catch (const PDFDocumentException& e) {
         if (listener) listener->ErrorOccurred(e);
         completed = false;
-    } catch (...) {
-        DeleteObjectArray(objects);
-        throw;
     }
     const fw::Boolean result = completed && !output->WriteError();
     DeleteObjectArray(objects);
