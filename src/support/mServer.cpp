@@ -19,6 +19,8 @@ fw::String ReturnSocketError(fw::Integer code) {
         return "Address in use.";
     case 107:
         return "Invalid port specified. Make sure you have the privilages to bind it.";
+    case 108:
+        return "The server's reply was too large.";
     case 301:
         return "The url has been moved permanently to a new location.";
     case 302:

@@ -54,6 +54,11 @@ String SEXMLParser::Event_GetSEType() {
 fw::Boolean SEXMLParser::ParseXML(const String& xmlText) {
     Items.clear();
     NewSearchEngines.clear();
+    if (xmlText.size() > static_cast<size_t>(UpdateAddress::kMaxReplyBytes)) {
+        ErrorMessage = "The definitions feed is larger than " +
+                       fw::String(std::to_string(UpdateAddress::kMaxReplyBytes / (1024 * 1024))) + " MiB.";
+        return false;
+    }
     fw::XmlDocument doc;
     doc.PreserveWhitespace(false);
     try {

@@ -91,9 +91,16 @@ TEST_F(SESocketTest, RepliesWithoutAPageAreDroppedSilently) {
     testservers::Route otherScheme;
     otherScheme.status = 302;
     otherScheme.headers = {{"Location", "ftp://127.0.0.1/file"}};
+    testservers::Route bracketHost;
+    bracketHost.status = 302;
+    bracketHost.headers = {{"Location", "[[x]"}};
+    testservers::Route colonHost;
+    colonHost.status = 302;
+    colonHost.headers = {{"Location", "http://a]b::80/"}};
     for (const Case& c :
          {Case{"404", notFound, 1}, Case{"empty 200", empty, 1},
-          Case{"redirect loop", loop, 1 + SESocket::kMaxRedirects}, Case{"ftp redirect", otherScheme, 1}}) {
+          Case{"redirect loop", loop, 1 + SESocket::kMaxRedirects}, Case{"ftp redirect", otherScheme, 1},
+          Case{"malformed host [[x]", bracketHost, 1}, Case{"malformed host a]b:", colonHost, 1}}) {
         events.clear();
         env.server.ClearRequests();
         env.server.SetRoute(path, c.route);
@@ -127,6 +134,15 @@ TEST_F(SESocketTest, FailuresReportedThenFree) {
         EXPECT_EQ(events[events.size() - 2].rfind("Error 10", 0), 0u) << events[events.size() - 2];
         EXPECT_EQ(events.back(), "NextItem free");
     }
+}
+
+TEST_F(SESocketTest, TemplateWithAMalformedHostFailsBeforeAnyLookUp) {
+    item->SearchEngineURL = "http://a^b/search?q=[^0]";
+    Fetch();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Status Error retrieving search results for red shoes in Google US",
+                                        "Error 103", "NextItem free"}));
+    EXPECT_FALSE(socket.InUse);
 }
 
 TEST_F(SESocketTest, ConnectTimeOutIsErrorMinusTwo) {

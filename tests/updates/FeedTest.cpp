@@ -87,6 +87,8 @@ TEST_F(FeedTest, ReadingRefusalsAndErrors) {
          "<error><message>first</message><Message>Try later &lt;3</Message></error>", "Try later <3"},
         {"error root without message", "<error/>", "was"},
         {"other root", "<html><body/></html>", "was"},
+        {"over the size cap", Feed("") + std::string(1024 * 1024, ' '),
+         "The definitions feed is larger than 1 MiB."},
     };
     const int before = Count();
     for (const Case& c : cases) {

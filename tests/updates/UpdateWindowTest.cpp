@@ -112,6 +112,10 @@ TEST_F(UpdateWindowTest, FailuresStayInTheStatusLine) {
     w->HTTPSocket1->IdleTimeOut(300);
     EXPECT_EQ(PressAndWait(w), "Connection Error: 104");
 
+    // A feed past the size cap says so, not that the connection failed.
+    server.Serve("/rankvane_searchengines.php", Feed(Item("Huge")) + std::string(1024 * 1024, ' '));
+    EXPECT_EQ(PressAndWait(w), "Connection Error: The server's reply was too large.");
+
     ProductInfo::WebService("http://192.0.2.1");
     server.ClearRequests();
     EXPECT_EQ(PressAndWait(w), "Connection Error: Error opening connection.");

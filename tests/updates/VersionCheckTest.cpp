@@ -237,7 +237,7 @@ TEST_F(DescriptorTest, FailuresBeforeAnyPageEndTheCheck) {
         server.Serve("/big", Descriptor("9") + std::string(UpdateAddress::kMaxReplyBytes, ' '));
         Probe p;
         EXPECT_EQ(Check(p, server.Url("/big")), 2);
-        EXPECT_EQ(p.ErrorMessage().str(), "Socket error 101");
+        EXPECT_EQ(p.ErrorMessage().str(), "Socket error 108");
     }
     {
         Route r;
@@ -245,7 +245,7 @@ TEST_F(DescriptorTest, FailuresBeforeAnyPageEndTheCheck) {
         server.SetRoute("/endless", r);
         Probe p;
         EXPECT_EQ(Check(p, server.Url("/endless")), 2);
-        EXPECT_EQ(p.ErrorMessage().str(), "Socket error 101");
+        EXPECT_EQ(p.ErrorMessage().str(), "Socket error 108");
     }
 }
 

@@ -41,6 +41,7 @@ void HTTPReplyReader::Reset() {
     m_framing = Framing::None;
     m_buffer.clear();
     m_pos = 0;
+    m_scanned = 0;
     m_headerBytes = 0;
     m_source.clear();
     m_status = 0;
@@ -56,6 +57,7 @@ void HTTPReplyReader::Fail(Integer code) {
     m_error = code;
     m_buffer.clear();
     m_pos = 0;
+    m_scanned = 0;
 }
 
 void HTTPReplyReader::Feed(std::string_view bytes) {
@@ -73,6 +75,7 @@ void HTTPReplyReader::Feed(std::string_view bytes) {
     Parse();
     if (m_pos > 0 && (m_pos == m_buffer.size() || m_pos > 64 * 1024)) {
         m_buffer.erase(0, m_pos);
+        m_scanned -= std::min(m_scanned, m_pos);
         m_pos = 0;
     }
 }
@@ -86,9 +89,12 @@ void HTTPReplyReader::End() {
 }
 
 bool HTTPReplyReader::NextLine(std::string& line) {
-    const size_t nl = m_buffer.find('\n', m_pos);
+    // The search goes on where the last one stopped: a line fed in small
+    // pieces is scanned once, not once per piece.
+    const size_t nl = m_buffer.find('\n', std::max(m_pos, m_scanned));
     const bool inHeaders = m_state == State::StatusLine || m_state == State::Headers;
     if (nl == std::string::npos) {
+        m_scanned = m_buffer.size();
         if (m_buffer.size() - m_pos > kMaxHeaderBytes) Fail(SocketError::kOpenConnection);
         return false;
     }

@@ -56,6 +56,7 @@ private:
     Framing m_framing = Framing::None;
     std::string m_buffer;
     size_t m_pos = 0;
+    size_t m_scanned = 0; // m_buffer up to here holds no LF past m_pos
     size_t m_headerBytes = 0;
     std::string m_source;
     Integer m_status = 0;

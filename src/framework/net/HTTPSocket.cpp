@@ -177,7 +177,7 @@ void HTTPSocket::Process() {
     if (m_reader.HeadersComplete() && !m_headersRaised) {
         m_headersRaised = true;
         const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
-        if (limit > 0 && m_reader.ContentLength() > limit) return FailRequest(SocketError::kOpenConnection);
+        if (limit > 0 && m_reader.ContentLength() > limit) return FailRequest(SocketError::kReplyTooLarge);
         // Room for the announced body, up to a sane size: the announcement is the peer's word only.
         if (!m_file && m_reader.ContentLength() > 0)
             m_content.reserve(
@@ -190,7 +190,7 @@ void HTTPSocket::Process() {
     if (!body.empty()) {
         m_received += static_cast<Int64>(body.size());
         const Int64 limit = m_file ? m_maxDownloadBytes : m_maxPageBytes;
-        if (limit > 0 && m_received > limit) return FailRequest(SocketError::kOpenConnection);
+        if (limit > 0 && m_received > limit) return FailRequest(SocketError::kReplyTooLarge);
         if (m_file) {
             if (m_file->write(body.data(), static_cast<qint64>(body.size())) !=
                 static_cast<qint64>(body.size()))

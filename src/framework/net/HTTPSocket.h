@@ -18,7 +18,7 @@
 // A request during which no byte moves for IdleTimeOut milliseconds (from the
 // start, through connecting, to the last body byte) ends in Error(104).
 // Malformed replies end in Error(101), replies cut short in Error(102), bodies
-// above the size limit in Error(101).
+// above the size limit in Error(108).
 #include "HTTPReplyReader.h"
 #include "HTTPURL.h"
 #include "InternetHeaders.h"

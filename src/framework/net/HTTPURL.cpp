@@ -2,6 +2,9 @@
 
 #include "SocketError.h"
 
+#include <QHostAddress>
+#include <QUrl>
+
 #include <cctype>
 #include <cstring>
 
@@ -16,6 +19,39 @@ std::string TrimBlanks(std::string_view s) {
     while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ')
         --b;
     return std::string(s.substr(a, b - a));
+}
+
+bool IsRegNameChar(unsigned char c) {
+    return std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+// The host as it may go to the resolver and into the Host header: a name of
+// letters, digits and "-._~" (a name in another script in its IDNA form), a
+// dotted IPv4 address, or the inside of an IPv6 literal. Empty when refused.
+std::string CheckedHost(std::string_view host, bool bracketed) {
+    if (host.empty()) return std::string();
+    if (bracketed) {
+        for (unsigned char c : host)
+            if (!std::isxdigit(c) && c != ':' && c != '.') return std::string();
+        const QHostAddress address(QString::fromLatin1(host.data(), static_cast<qsizetype>(host.size())));
+        if (address.protocol() != QAbstractSocket::IPv6Protocol) return std::string();
+        return std::string(host);
+    }
+    bool ascii = true;
+    for (unsigned char c : host) {
+        if (c >= 0x80)
+            ascii = false;
+        else if (!IsRegNameChar(c))
+            return std::string();
+    }
+    if (ascii) return std::string(host);
+    const QString name = QString::fromUtf8(host.data(), static_cast<qsizetype>(host.size()));
+    if (name.contains(QChar::ReplacementCharacter)) return std::string();
+    const std::string ace = QUrl::toAce(name).toStdString();
+    if (ace.empty()) return std::string();
+    for (unsigned char c : ace)
+        if (!IsRegNameChar(c)) return std::string();
+    return ace;
 }
 
 std::string EncodeTarget(std::string_view s) {
@@ -44,7 +80,8 @@ bool HTTPURL::ParseAbsolute(std::string_view url, bool secure, HTTPURL& out, Int
     if (size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
 
     std::string_view host = authority, port;
-    if (!authority.empty() && authority.front() == '[') {
+    const bool bracketed = !authority.empty() && authority.front() == '[';
+    if (bracketed) {
         const size_t close = authority.find(']');
         if (close == std::string_view::npos) return errorCode = SocketError::kNameResolution, false;
         host = authority.substr(1, close - 1);
@@ -57,10 +94,8 @@ bool HTTPURL::ParseAbsolute(std::string_view url, bool secure, HTTPURL& out, Int
         host = authority.substr(0, colon);
         port = authority.substr(colon + 1);
     }
-    if (host.empty()) return errorCode = SocketError::kNameResolution, false;
-    for (unsigned char c : host)
-        if (c <= ' ' || c == 0x7F || c == '%' || c == '\\')
-            return errorCode = SocketError::kNameResolution, false;
+    std::string checkedHost = CheckedHost(host, bracketed);
+    if (checkedHost.empty()) return errorCode = SocketError::kNameResolution, false;
 
     out.m_port = secure ? 443 : 80;
     if (!port.empty()) {
@@ -76,7 +111,7 @@ bool HTTPURL::ParseAbsolute(std::string_view url, bool secure, HTTPURL& out, Int
     if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
     std::string target = EncodeTarget(rest);
     if (target.empty() || target.front() == '?') target.insert(0, "/");
-    out.m_host = String(std::string(host));
+    out.m_host = String(std::move(checkedHost));
     out.m_target = String(std::move(target));
     return true;
 }

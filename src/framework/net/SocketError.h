@@ -13,5 +13,6 @@ constexpr Integer kTimedOut = 104;       // no data moved for the idle time-out
 constexpr Integer kAddressInUse = 105;
 constexpr Integer kInvalidState = 106; // the operation is not possible in the socket's state
 constexpr Integer kInvalidPort = 107;
+constexpr Integer kReplyTooLarge = 108; // the reply's body passed the size limit set for it
 
 } // namespace fw::SocketError

@@ -275,7 +275,7 @@ TEST_F(HTTPSocketTest, BadRepliesAndPeersEndInOneErrorAndTheSocketIsReusable) {
         {server.Url("/notHttp"), fw::SocketError::kOpenConnection},
         {server.Url("/badHeader"), fw::SocketError::kOpenConnection},
         {server.Url("/cut"), fw::SocketError::kLostConnection},
-        {server.Url("/endless"), fw::SocketError::kOpenConnection},
+        {server.Url("/endless"), fw::SocketError::kReplyTooLarge},
         // Host names the socket refuses before any look-up: tests never ask a resolver.
         {"http://bad%host/", fw::SocketError::kNameResolution},
         {"http://[::1/", fw::SocketError::kNameResolution},

@@ -38,6 +38,23 @@ TEST(HTTPURL, ParsesResolvesAndEncodes) {
         {"http://h.example:0/", false, false, 107, "", "", 0},
         {"http://h.example:70000/", false, false, 107, "", "", 0},
         {"http://h.example:8x/", false, false, 107, "", "", 0},
+        // Hosts outside names, IPv4 and bracketed IPv6 never reach the resolver or the Host header.
+        {"http://a]b::80/", false, false, 103, "", "", 0},
+        {"[[x]", true, false, 103, "", "", 0},
+        {"http://a[b]c/", false, false, 103, "", "", 0},
+        {"http://a^b/", false, false, 103, "", "", 0},
+        {"http://a{b}/", false, false, 103, "", "", 0},
+        {"http://a:b:80/", false, false, 103, "", "", 0},
+        {"http://[1.2.3.4]/", false, false, 103, "", "", 0},
+        {"http://[v1.x]/", false, false, 103, "", "", 0},
+        {"http://[::1%25lo]/", false, false, 103, "", "", 0},
+        {"http://a\"b/", false, false, 103, "", "", 0},
+        {"http://caf\xC3/", false, false, 103, "", "", 0},
+        {"http://a_b-c.~d/", false, true, 0, "http://a_b-c.~d/", "a_b-c.~d", 80},
+        {"http://[2001:db8::a]:8080/", false, true, 0, "http://[2001:db8::a]:8080/", "2001:db8::a", 8080},
+        {"http://b\xC3\xBC"
+         "cher.example/x",
+         false, true, 0, "http://xn--bcher-kva.example/x", "xn--bcher-kva.example", 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
