@@ -22,6 +22,15 @@ public:
     fw::String Text() const;
     bool Partial() const { return m_partial; }
 
+    // What some replies carry in their message, read without trusting it:
+    // the size a 150 reply announces as "(N bytes)", -1 when it names none or
+    // one past any real file's size;
+    double AnnouncedSize() const;
+    // the port of a 227 reply "(h1,h2,h3,h4,p1,p2)", 0 when malformed;
+    int PassivePort() const;
+    // the quoted path of a 257 reply with doubled quotes undone, empty when none.
+    fw::String QuotedPath() const;
+
 private:
     fw::Integer m_code = 0;
     fw::String m_message;

@@ -8,16 +8,17 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QNetworkProxy>
+#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslSocket>
 
 #include <array>
+#include <cstdio>
 
 namespace ftpkit {
 
 namespace {
 
-constexpr size_t kMaxReplyLine = 64 * 1024;
 constexpr size_t kMaxListing = 64 * 1024 * 1024;
 constexpr qint64 kChunk = 64 * 1024;
 constexpr qint64 kHighWater = 256 * 1024;
@@ -33,60 +34,15 @@ bool HasLineBreakOrNul(const fw::String& s) {
     return s.str().find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
 }
 
-// The quoted path of a 257 reply, with doubled quotes undone.
-fw::String QuotedPath(const fw::String& message) {
-    const std::string& s = message.str();
-    const size_t open = s.find('"');
-    if (open == std::string::npos) return fw::String();
-    std::string out;
-    for (size_t i = open + 1; i < s.size(); ++i) {
-        if (s[i] == '"') {
-            if (i + 1 < s.size() && s[i + 1] == '"') {
-                out += '"';
-                ++i;
-                continue;
-            }
-            return fw::String(out);
-        }
-        out += s[i];
-    }
-    return fw::String();
-}
-
-// The port of a 227 reply "(h1,h2,h3,h4,p1,p2)"; 0 when malformed.
-int PasvPort(const fw::String& message) {
-    const std::string& s = message.str();
-    std::array<int, 6> v{};
-    size_t i = s.find_first_of("0123456789");
-    for (int k = 0; k < 6; ++k) {
-        if (i == std::string::npos || i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i])))
-            return 0;
-        int n = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-            n = n * 10 + (s[i] - '0');
-            if (n > 255) return 0;
-            ++i;
-        }
-        v[static_cast<size_t>(k)] = n;
-        if (k < 5) {
-            if (i >= s.size() || s[i] != ',') return 0;
-            ++i;
-        }
-    }
-    const int port = v[4] * 256 + v[5];
-    return port > 0 ? port : 0;
-}
-
-// The size a 150 reply announces as "(N bytes)"; -1 when none.
-double AnnouncedSize(const fw::String& message) {
-    const std::string& s = message.str();
-    const size_t at = s.find(" bytes)");
-    if (at == std::string::npos) return -1;
-    size_t b = at;
-    while (b > 0 && std::isdigit(static_cast<unsigned char>(s[b - 1])))
-        --b;
-    if (b == at || b == 0 || s[b - 1] != '(') return -1;
-    return std::stod(s.substr(b, at - b));
+// The name an upload goes under until it is complete: in the same folder,
+// hidden from listings, and not the name of anything the user published.
+// Empty when the name is too long to carry the additions.
+fw::String TemporaryName(const fw::String& name) {
+    constexpr size_t kMaxName = 200;
+    if (name.size() > kMaxName) return fw::String();
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "%08x", QRandomGenerator::global()->generate());
+    return fw::String("." + name.str() + "." + suffix + ".part");
 }
 
 std::string Fingerprint(const QSslCertificate& cert) {
@@ -105,6 +61,12 @@ std::string Normalised(std::string_view text) {
 struct FTPSocket::Transfer {
     fw::Integer op = kNone;
     fw::String remotePath, dir, name;
+    // An upload is stored under tempName and renamed over name once the
+    // server has confirmed it; storeName is what STOR sends.
+    fw::String tempName, storeName;
+    bool direct = false;    // the rename was refused: stored again under the final name
+    bool finishing = false; // renaming, or deleting the temporary file
+    bool tempOnServer = false;
     fw::FolderItem local;
     bool customMode = false, text = false, flag = false;
     std::unique_ptr<QFile> file;
@@ -233,6 +195,13 @@ void FTPSocket::TimerFired() {
     if (m_op == kNone && m_abortReplies == 0) return;
     const FTPCommand cmd = m_lastCommand;
     const FTPResponse resp = m_lastResponse;
+    const fw::String stray = StrayTemporary();
+    ReleaseData();
+    // Best effort, as the server may be the one that stalled.
+    if (!stray.empty() && IsConnected() && Socket()) {
+        Socket()->write(("DELE " + stray.str() + "\r\n").c_str());
+        Socket()->flush();
+    }
     Close();
     Alive([&] { Event_TimedOut(cmd, resp); });
 }
@@ -249,9 +218,8 @@ void FTPSocket::Close() {
     m_awaitingReply = false;
     m_abortReplies = 0;
     m_draining = false;
-    m_in = fw::String();
-    m_multi.clear();
-    m_multiCode = 0;
+    m_strayTemp = fw::String();
+    m_replies.Reset();
 }
 
 void FTPSocket::Disconnect() {
@@ -260,8 +228,11 @@ void FTPSocket::Disconnect() {
 
 void FTPSocket::DisconnectFromServer() {
     StopTimer();
+    const fw::String stray = StrayTemporary();
     ReleaseData();
     if (IsConnected() && Socket()) {
+        // Best effort: no reply is awaited.
+        if (!stray.empty()) Socket()->write(("DELE " + stray.str() + "\r\n").c_str());
         Socket()->write("QUIT\r\n");
         Socket()->flush();
     }
@@ -337,7 +308,7 @@ void FTPSocket::SendUser() {
 void FTPSocket::LoginDone() {
     Send(FTPCommand("PWD"), [this](const FTPResponse& r) {
         if (r.Code() == 257) {
-            const fw::String path = QuotedPath(r.Message());
+            const fw::String path = r.QuotedPath();
             if (!path.empty()) m_cwd = path;
         }
         m_loggedIn = true;
@@ -398,52 +369,22 @@ void FTPSocket::Send(const FTPCommand& cmd, ReplyHandler onReply) {
 
 void FTPSocket::OnReadyRead() {
     std::weak_ptr<char> alive = m_life;
-    m_in += ReadAll();
+    const fw::String bytes = ReadAll();
+    m_replies.Feed(bytes.str());
     ResetTimer();
-    for (;;) {
-        const std::string& buf = m_in.str();
-        const size_t nl = buf.find('\n');
-        if (nl == std::string::npos) {
-            if (buf.size() > kMaxReplyLine) {
-                const bool login = m_op == kLogin;
-                Close();
-                const FTPResponse r(0, "The server sent a reply line longer than 64 KiB.");
-                if (login)
-                    Alive([&] { Event_LoginFailed(r); });
-                else
-                    Alive([&] { Event_TCPError(fw::SocketError::kLostConnection); });
-            }
-            return;
-        }
-        std::string line = buf.substr(0, nl);
-        m_in = fw::String(buf.substr(nl + 1));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (m_multiCode) {
-            const std::string end = std::to_string(m_multiCode) + " ";
-            if (line.rfind(end, 0) == 0 || line == std::to_string(m_multiCode)) {
-                std::string message;
-                for (const std::string& l : m_multi)
-                    message += l + "\n";
-                message += line.size() > 4 ? line.substr(4) : std::string();
-                const FTPResponse r(m_multiCode, fw::String(message));
-                m_multi.clear();
-                m_multiCode = 0;
-                HandleReply(r);
-            } else {
-                const FTPResponse part = FTPResponse::FromLine(fw::String(line));
-                m_multi.push_back(part.Code() == m_multiCode ? part.Message().str() : line);
-            }
-        } else {
-            const FTPResponse r = FTPResponse::FromLine(fw::String(line));
-            if (r.Code() == 0) continue; // stray text between replies
-            if (r.Partial()) {
-                m_multiCode = r.Code();
-                m_multi.push_back(r.Message().str());
-                continue;
-            }
-            HandleReply(r);
-        }
+    FTPResponse r;
+    while (m_replies.Next(r)) {
+        HandleReply(r);
         if (alive.expired() || !Socket()) return;
+    }
+    if (m_replies.Failed() != FTPReplyReader::kNone) {
+        const bool login = m_op == kLogin;
+        const FTPResponse failure(0, fw::String(m_replies.FailureText()));
+        Close();
+        if (login)
+            Alive([&] { Event_LoginFailed(failure); });
+        else
+            Alive([&] { Event_TCPError(fw::SocketError::kLostConnection); });
     }
 }
 
@@ -453,7 +394,9 @@ void FTPSocket::HandleReply(const FTPResponse& r) {
     if (r.Code() < 200) {
         if (m_transfer && m_transfer->commandSent) {
             m_transfer->accepted = true;
-            if (m_transfer->op != kUpload) m_transfer->total = AnnouncedSize(r.Message());
+            if (m_transfer->op == kUpload && m_transfer->storeName.str() == m_transfer->tempName.str())
+                m_transfer->tempOnServer = true;
+            if (m_transfer->op != kUpload) m_transfer->total = r.AnnouncedSize();
             // A protected channel's handshake starts once the server has
             // accepted the transfer command: some servers drop a data
             // connection that speaks before the command has arrived.
@@ -548,7 +491,11 @@ void FTPSocket::StartTransfer() {
             t.file.reset();
             return FailProtocol(FTPResponse(0, "The local file could not be opened: " + why));
         }
-        if (t.op == kUpload) t.total = static_cast<double>(t.file->size());
+        if (t.op == kUpload) {
+            t.total = static_cast<double>(t.file->size());
+            t.tempName = TemporaryName(t.name);
+            t.storeName = t.tempName.empty() ? t.name : t.tempName;
+        }
         if (!Progress(task, "Setting Transfer Type") || !m_transfer) return;
         Send(FTPCommand("TYPE", ascii ? "A" : "I"), [this](const FTPResponse& r) {
             if (r.Code() != 200) return FailTransfer(r);
@@ -564,13 +511,7 @@ void FTPSocket::ChangeDirectoryThenPasv() {
     const fw::String task = t.op == kList     ? "Listing..."
                             : t.op == kUpload ? "Uploading File..."
                                               : "Downloading File...";
-    auto pasv = [this, task] {
-        if (!Progress(task, "Opening Data Connection") || !m_transfer) return;
-        Send(FTPCommand("PASV"), [this](const FTPResponse& r) {
-            if (r.Code() != 227) return FailTransfer(r);
-            OpenDataConnection(r);
-        });
-    };
+    auto pasv = [this] { Pasv(); };
     if (t.dir.empty() || t.dir.str() == m_cwd.str()) return pasv();
     if (!Progress(task, "Changing Directories") || !m_transfer) return;
     const fw::String dir = t.dir;
@@ -584,8 +525,19 @@ void FTPSocket::ChangeDirectoryThenPasv() {
     });
 }
 
+void FTPSocket::Pasv() {
+    const fw::String task = m_transfer->op == kList     ? "Listing..."
+                            : m_transfer->op == kUpload ? "Uploading File..."
+                                                        : "Downloading File...";
+    if (!Progress(task, "Opening Data Connection") || !m_transfer) return;
+    Send(FTPCommand("PASV"), [this](const FTPResponse& r) {
+        if (r.Code() != 227) return FailTransfer(r);
+        OpenDataConnection(r);
+    });
+}
+
 void FTPSocket::OpenDataConnection(const FTPResponse& pasv) {
-    const int port = PasvPort(pasv.Message());
+    const int port = pasv.PassivePort();
     if (!port)
         return FailTransfer(
             FTPResponse(0, "The server's passive-mode reply could not be read: " + pasv.Text()));
@@ -648,7 +600,7 @@ void FTPSocket::DataReady() {
                                               : "Downloading File...";
     if (!Progress(task, t.op == kList ? "Transferring List" : "Transferring File") || !m_transfer) return;
     FTPCommand cmd = t.op == kList     ? FTPCommand("LIST", t.flag ? "-a" : "")
-                     : t.op == kUpload ? FTPCommand("STOR", t.name)
+                     : t.op == kUpload ? FTPCommand("STOR", t.storeName)
                                        : FTPCommand("RETR", t.name);
     Send(cmd, [this](const FTPResponse& r) {
         m_transfer->finalSeen = true;
@@ -745,6 +697,7 @@ void FTPSocket::DataClosed(bool error, const fw::String& why) {
 void FTPSocket::TryFinishTransfer() {
     if (!m_transfer) return;
     Transfer& t = *m_transfer;
+    if (t.finishing) return;
     if (t.finalSeen && t.final.Code() >= 300) return FailTransfer(t.final);
     if (!t.finalSeen || !t.dataDone) return;
     if (!t.dataError.empty())
@@ -752,6 +705,51 @@ void FTPSocket::TryFinishTransfer() {
             FTPResponse(0, "The data connection ended before the transfer was complete: " + t.dataError));
     if (t.op == kUpload && (t.queued != static_cast<qint64>(t.total) || !t.fileEnd))
         return FailTransfer(FTPResponse(0, "The data connection ended before the transfer was complete."));
+    if (t.op == kUpload && t.tempOnServer) {
+        t.finishing = true;
+        return t.direct ? DeleteTemporary() : RenameOverFinalName();
+    }
+    CompleteTransfer();
+}
+
+void FTPSocket::RenameOverFinalName() {
+    Send(FTPCommand("RNFR", m_transfer->tempName), [this](const FTPResponse& r) {
+        if (r.Code() != 350) return StoreUnderFinalName();
+        Send(FTPCommand("RNTO", m_transfer->name), [this](const FTPResponse& r) {
+            if (r.Code() < 200 || r.Code() >= 300) return StoreUnderFinalName();
+            m_transfer->tempOnServer = false;
+            CompleteTransfer();
+        });
+    });
+}
+
+// A server that cannot rename over the final name gets the file stored under
+// it directly, then loses the temporary copy.
+void FTPSocket::StoreUnderFinalName() {
+    Transfer& t = *m_transfer;
+    t.direct = true;
+    t.finishing = false;
+    t.storeName = t.name;
+    t.commandSent = t.dataDone = t.finalSeen = t.fileEnd = t.accepted = false;
+    t.final = FTPResponse();
+    t.dataError = fw::String();
+    t.tlsErrors.clear();
+    t.done = 0;
+    t.queued = 0;
+    if (!t.file->seek(0))
+        return FailTransfer(FTPResponse(0, "The local file could not be read again: " +
+                                               fw::String(t.file->errorString().toStdString())));
+    Pasv();
+}
+
+void FTPSocket::DeleteTemporary() {
+    Send(FTPCommand("DELE", m_transfer->tempName), [this](const FTPResponse&) {
+        m_transfer->tempOnServer = false;
+        CompleteTransfer();
+    });
+}
+
+void FTPSocket::CompleteTransfer() {
     std::unique_ptr<Transfer> done = std::move(m_transfer);
     if (done->data) {
         QObject::disconnect(done->data, nullptr, Context(), nullptr);
@@ -781,23 +779,44 @@ void FTPSocket::Finish(fw::Integer op) {
 }
 
 void FTPSocket::FailTransfer(FTPResponse r) {
-    // A transfer command still owed its final reply is drained before the next command.
+    // A transfer command still owed its final reply is drained before the next
+    // command; a temporary upload left on the server is deleted after it, its
+    // reply drained the same way.
     const bool drain = m_transfer && m_transfer->commandSent && !m_transfer->finalSeen && m_awaitingReply;
+    m_strayTemp = m_transfer && m_transfer->tempOnServer ? m_transfer->tempName : fw::String();
     ReleaseData();
     m_op = kNone;
     StopTimer();
-    m_draining = drain;
-    if (drain) {
-        m_onReply = [this](const FTPResponse&) {
-            m_draining = false;
-            StopTimer();
+    m_draining = drain || !m_strayTemp.empty();
+    if (m_draining) {
+        auto cleanUp = [this] {
+            if (m_strayTemp.empty()) {
+                m_draining = false;
+                StopTimer();
+                return;
+            }
+            const fw::String stray = m_strayTemp;
+            m_strayTemp = fw::String();
+            Send(FTPCommand("DELE", stray), [this](const FTPResponse&) {
+                m_draining = false;
+                StopTimer();
+            });
         };
+        if (drain)
+            m_onReply = [cleanUp](const FTPResponse&) { cleanUp(); };
+        else
+            cleanUp();
         ResetTimer();
     } else {
         m_onReply = nullptr;
         m_awaitingReply = false;
     }
     Alive([&] { Event_ProtocolError(r); });
+}
+
+fw::String FTPSocket::StrayTemporary() const {
+    if (m_transfer && m_transfer->tempOnServer) return m_transfer->tempName;
+    return m_strayTemp;
 }
 
 void FTPSocket::ReleaseData() {

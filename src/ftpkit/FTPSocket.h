@@ -11,11 +11,19 @@
 // ConnectionType 3 the data connections are protected too (PROT P): their TLS
 // handshake follows the server's 1xx reply to the transfer command, and an
 // upload's connection ends with a TLS close and a half-close, drained until
-// the server closes. Both connections verify the certificate chain and the
+// the server closes.
+//
+// An upload goes under a temporary name in the target folder and is renamed
+// over the final name only once the server has confirmed every byte, so a
+// failed upload never replaces the file published before. When the upload
+// fails, the temporary file is deleted as far as the connection allows; a
+// server that refuses the rename gets the file stored under the final name
+// again, and the temporary file deleted. Both connections verify the certificate chain and the
 // host name; a certificate the user trusts by its SHA-256 fingerprint
 // (TrustCertificate) is accepted.
 #include "FTPCommand.h"
 #include "FTPListing.h"
+#include "FTPReplyReader.h"
 #include "FTPResponse.h"
 #include "framework/files/FolderItem.h"
 #include "framework/net/SSLSocket.h"
@@ -136,6 +144,13 @@ private:
     void DataClosed(bool error, const fw::String& why);
     void PumpUpload();
     void TryFinishTransfer();
+    void CompleteTransfer();
+    void RenameOverFinalName();
+    void StoreUnderFinalName();
+    void DeleteTemporary();
+    void Pasv();
+    // The temporary upload left on the server, if any.
+    fw::String StrayTemporary() const;
     void ReleaseData();
     void ResetTimer();
     void StopTimer();
@@ -150,15 +165,14 @@ private:
     bool m_loggedIn = false;
     fw::Integer m_op = kNone;
     fw::String m_user, m_pass, m_cwd;
-    fw::String m_in;                  // control bytes not yet read as lines
-    std::vector<std::string> m_multi; // lines of a multi-line reply so far
-    fw::Integer m_multiCode = 0;
+    FTPReplyReader m_replies;
     ReplyHandler m_onReply;
     bool m_awaitingReply = false;
     FTPCommand m_lastCommand;
     FTPResponse m_lastResponse;
     fw::Integer m_abortReplies = 0; // final replies still due before AbortSuccess
     bool m_draining = false;        // a failed transfer's final reply is still due
+    fw::String m_strayTemp;         // a failed upload's temporary file, deleted once the drain ends
     std::unique_ptr<Transfer> m_transfer;
     std::set<std::string> m_trusted;
     fw::Timer m_timer;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -125,8 +126,14 @@ TEST_F(FTPSocketTest, UploadDownloadAndListByteForByte) {
     EXPECT_EQ(s.socket.CurrentDirectory().str(), "/sub");
     const QStringList log = server.Commands();
     EXPECT_GE(log.indexOf("TYPE A"), 0);
-    EXPECT_LT(log.indexOf("TYPE I"), log.indexOf("STOR report.pdf"));
-    EXPECT_LT(log.indexOf("CWD /sub"), log.indexOf("STOR notes.txt"));
+    const auto at = [&log](const QString& prefix) {
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].startsWith(prefix)) return i;
+        return -1;
+    };
+    EXPECT_LT(log.indexOf("TYPE I"), at("STOR .report.pdf."));
+    EXPECT_LT(log.indexOf("CWD /sub"), at("STOR .notes.txt."));
+    EXPECT_LT(at("STOR .notes.txt."), log.indexOf("RNTO notes.txt"));
 
     s.Clear();
     const QString back = QDir(local.path()).filePath("back.pdf");
@@ -295,5 +302,80 @@ TEST_F(FTPSocketTest, EachServerFaultEndsInExactlyOneEvent) {
         if (success) {
             EXPECT_EQ(ReadFile(QDir(server.Root()).filePath("up.pdf")), upload);
         }
+    }
+}
+
+namespace {
+
+struct PublishCase {
+    const char* fault;
+    const char* expected; // the first final event
+    bool replaced;        // the new file stands under the final name afterwards
+    const char* after;    // a command the server must receive afterwards, in this order after STOR
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+TEST_F(FTPSocketTest, UploadReplacesThePublishedFileOnlyWhenComplete) {
+    const PublishCase cases[] = {
+        {"", "FileComplete up", true, "RNTO report.pdf"},
+        {"421-mid-transfer", "TCPError 102", false, nullptr},
+        {"stall-data", "TimedOut STOR", false, nullptr},
+        {"426-mid-transfer", "ProtocolError 426", false, "DELE .report.pdf."},
+        {"rnfr-550", "FileComplete up", true, "STOR report.pdf"},
+    };
+    const QByteArray earlier = RandomBytes(300 * 1024);
+    const QByteArray report = RandomBytes(1024 * 1024) + "new";
+    const QString upPath = QDir(local.path()).filePath("report.pdf");
+    WriteFile(upPath, report);
+    for (const PublishCase& c : cases) {
+        SCOPED_TRACE(*c.fault ? c.fault : "no fault");
+        FtpTestServer server;
+        FtpServerOptions o;
+        o.fault = c.fault;
+        ASSERT_TRUE(server.Start(o));
+        QDir(server.Root()).mkdir("site");
+        const QString published = QDir(server.Root()).filePath("site/report.pdf");
+        WriteFile(published, earlier);
+        Session s;
+        s.socket.TimeoutMilliseconds(1500);
+        ASSERT_TRUE(s.LogIn(server.Port()));
+        s.Clear();
+        s.socket.UploadFile(Item(upPath), "/site/report.pdf", false, false);
+        ASSERT_TRUE(s.rec.WaitForCount(1, 60000));
+        EXPECT_EQ(s.rec.finals.front(), c.expected);
+        if (c.replaced) {
+            ASSERT_TRUE(s.rec.WaitForCount(2, 60000));
+            EXPECT_EQ(s.rec.finals.back(), "OperationCompleted 4");
+        }
+        if (c.after) {
+            const QString after = c.after;
+            ASSERT_TRUE(ftptest::WaitFor([&] {
+                const QStringList log = server.Commands();
+                return std::any_of(log.begin(), log.end(),
+                                   [&](const QString& l) { return l.startsWith(after); });
+            }));
+        }
+        // What the server holds is the earlier file or the new one, whole, and
+        // only after a failure may a temporary copy be left.
+        EXPECT_TRUE(ReadFile(published) == (c.replaced ? report : earlier));
+        if (c.after) {
+            ASSERT_TRUE(ftptest::WaitFor([&] {
+                return Entries(QDir(server.Root()).filePath("site")).size() == 1;
+            })) << Entries(QDir(server.Root()).filePath("site")).join(", ").toStdString();
+            EXPECT_TRUE(s.socket.LoggedIn());
+            EXPECT_TRUE(ftptest::WaitFor([&] { return s.socket.IsIdle(); }));
+        }
+        const QStringList log = server.Commands();
+        int stor = -1;
+        for (int i = 0; i < log.size() && stor < 0; ++i)
+            if (log[i].startsWith("STOR .report.pdf.") && log[i].endsWith(".part")) stor = i;
+        EXPECT_GE(stor, 0) << log.join(" | ").toStdString();
+        ftptest::Settle(200);
+        EXPECT_EQ(s.rec.finals.size(), c.replaced ? 2u : 1u);
     }
 }

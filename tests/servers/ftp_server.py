@@ -19,7 +19,8 @@ from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
 FAULTS = ("pasv-other-address", "bad-227", "pasv-dead-port", "data-425",
-          "421-mid-transfer", "stor-550", "no-greeting", "stall-data", "throttle")
+          "421-mid-transfer", "stor-550", "no-greeting", "stall-data", "throttle",
+          "rnfr-550", "426-mid-transfer")
 
 
 def dead_port():
@@ -92,6 +93,11 @@ def main():
                 self.cmd_channel.respond("421 Service shutting down.")
                 self.cmd_channel.close()
                 self.close()
+            elif fault == "426-mid-transfer" and not getattr(self, "_cut", False):
+                # The data connection ends, the control connection stays.
+                self._cut = True
+                self._resp = ("426 Transfer cut by the test peer.", lambda *a, **k: None)
+                self.close()
             elif fault == "stall-data" and not getattr(self, "_stalled", False):
                 self._stalled = True
                 self.ioloop.unregister(self._fileno)
@@ -100,7 +106,7 @@ def main():
 
     # Only the faults that cut a transfer need the hook: it bypasses the TLS
     # layer's own read handling, which does the data connection's handshake.
-    if fault not in ("421-mid-transfer", "stall-data"):
+    if fault not in ("421-mid-transfer", "426-mid-transfer", "stall-data"):
         Dtp = dtp
 
     if args.tls:
@@ -125,6 +131,9 @@ def main():
                 log.write(shown + "\n")
             if fault == "data-425" and cmd in ("STOR", "RETR", "LIST", "NLST"):
                 self.respond("425 Can't open data connection.")
+                return
+            if fault == "rnfr-550" and cmd == "RNFR":
+                self.respond("550 Renaming is not allowed here.")
                 return
             if fault == "bad-227" and cmd == "PASV":
                 self.respond("227 Entering Passive Mode (127,0,0).")
