@@ -10,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all="http_reply rtf preferences text_fields utf8"
+all="$all ftp_reply http_url" # FTP replies and listings; the URL reader
 target=${1:-all}
 seconds=${2:-60}
 [ "$target" = all ] && targets=$all || targets=$target
