@@ -18,10 +18,12 @@
 namespace {
 
 constexpr const char* kClose = "<close>";
+constexpr const char* kFlood = "<flood>";
 
 // Plays one script: replies[0] on connect, replies[n] after the n-th command
 // line. "{pasv}" becomes the data listener's address; kClose ends the control
-// connection; a missing reply is silence. The data connection carries
+// connection; kFlood starts a multi-line reply that never ends, a 60,000-byte
+// line whenever the last one has left; a missing reply is silence. The data connection carries
 // `listing` and closes.
 class ScriptedPeer {
 public:
@@ -55,6 +57,14 @@ private:
         if (m_next >= m_replies.size()) return;
         std::string reply = m_replies[m_next++];
         if (reply == kClose) return s->disconnectFromHost();
+        if (reply == kFlood) {
+            const std::string line = "220-" + std::string(60000, 'y') + "\r\n";
+            QObject::connect(s, &QTcpSocket::bytesWritten, [s, line] {
+                if (s->bytesToWrite() == 0 && s->state() == QAbstractSocket::ConnectedState)
+                    s->write(line.data(), static_cast<qint64>(line.size()));
+            });
+            reply = "220-x\r\n" + line;
+        }
         const quint16 p = m_data.serverPort();
         if (const size_t at = reply.find("{pasv}"); at != std::string::npos)
             reply.replace(at, 6,
@@ -132,9 +142,6 @@ TEST(FTPScriptedSession, EveryMutatedSessionEndsInOneEvent) {
     ASSERT_EQ(clean.events, (std::vector<std::string>{"LoggedIn", "ListReceived 3", "OperationCompleted"}))
         << Joined(clean.events);
 
-    std::string flood = "220-x\r\n";
-    while (flood.size() < ftpkit::FTPReplyReader::kMaxReply + 100)
-        flood += "220-" + std::string(60000, 'y') + "\r\n";
     const std::vector<std::string> mutations = {
         "",                   // silence
         kClose,               // the peer hangs up
@@ -145,7 +152,7 @@ TEST(FTPScriptedSession, EveryMutatedSessionEndsInOneEvent) {
         "227 (999,0,0,1,1,1)\r\n", //
         "257 \"unterminated\r\n",  //
         std::string(70000, 'z'),   // a line past the line cap
-        flood,                     // a reply past the reply cap
+        kFlood,                    // a reply past the reply cap
         "230-a\n230-b\n230 c\n",   // LF-only lines
     };
     for (size_t step = 0; step < script.size(); ++step) {
