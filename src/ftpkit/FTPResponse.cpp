@@ -7,8 +7,9 @@ namespace ftpkit {
 
 FTPResponse FTPResponse::FromLine(const fw::String& line) {
     const std::string& s = line.str();
-    if (s.size() < 3 || !std::isdigit(static_cast<unsigned char>(s[0])) ||
-        !std::isdigit(static_cast<unsigned char>(s[1])) || !std::isdigit(static_cast<unsigned char>(s[2])))
+    // Reply codes begin with 1 to 5; anything else is text, not a reply.
+    if (s.size() < 3 || s[0] < '1' || s[0] > '5' || !std::isdigit(static_cast<unsigned char>(s[1])) ||
+        !std::isdigit(static_cast<unsigned char>(s[2])))
         return FTPResponse(0, line);
     const fw::Integer code = (s[0] - '0') * 100 + (s[1] - '0') * 10 + (s[2] - '0');
     if (s.size() == 3) return FTPResponse(code, fw::String());

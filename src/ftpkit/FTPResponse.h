@@ -11,8 +11,8 @@ public:
     FTPResponse(fw::Integer code, const fw::String& message, bool partial = false)
         : m_code(code), m_message(message), m_partial(partial) {}
 
-    // Parses one reply line "ddd message" or "ddd-message"; anything else
-    // becomes a code-0 reply holding the line.
+    // Parses one reply line "ddd message" or "ddd-message", the first digit 1
+    // to 5; anything else becomes a code-0 reply holding the line.
     static FTPResponse FromLine(const fw::String& line);
 
     fw::Integer Code() const { return m_code; }

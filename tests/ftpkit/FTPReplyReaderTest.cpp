@@ -41,6 +41,7 @@ TEST(FTPReplyReader, SplitsRepliesHoweverTheBytesArrive) {
         {"LF only, two replies", "331 Password\n230 In\n", {"331 Password", "230 In"}},
         {"no line end yet", "220 Rea", {}},
         {"stray text skipped", "hello\r\n 220 no\r\n250 Done\r\n", {"250 Done"}},
+        {"codes outside 1xx to 5xx are text", "050 early\r\n600 odd\r\n000 zero\r\n200 ok\r\n", {"200 ok"}},
         {"multi-line",
          "220-Welcome\r\n220-second\r\n third\r\n220 End\r\n",
          {"220 Welcome\nsecond\n third\nEnd"}},

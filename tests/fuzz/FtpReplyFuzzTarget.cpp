@@ -26,7 +26,7 @@ Outcome Read(std::string_view bytes, size_t piece) {
     for (size_t at = 0; at < bytes.size(); at += piece) {
         reader.Feed(bytes.substr(at, piece));
         while (reader.Next(r)) {
-            FUZZ_CHECK(r.Code() >= 100 && r.Code() <= 999);
+            FUZZ_CHECK(r.Code() >= 100 && r.Code() <= 599);
             FUZZ_CHECK(r.Message().size() <= ftpkit::FTPReplyReader::kMaxReply);
             const double size = r.AnnouncedSize();
             FUZZ_CHECK(size == -1 || (size >= 0 && size < 1e18));
