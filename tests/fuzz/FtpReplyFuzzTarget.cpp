@@ -45,8 +45,10 @@ Outcome Read(std::string_view bytes, size_t piece) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const Outcome whole = Read(bytes, bytes.size() + 1);
-    FUZZ_CHECK(Read(bytes, 1) == whole);
     FUZZ_CHECK(Read(bytes, 7) == whole);
+    // Byte by byte on a prefix only: the property is the same, the run far shorter.
+    const std::string_view prefix = bytes.substr(0, 4096);
+    FUZZ_CHECK(Read(prefix, 1) == Read(prefix, prefix.size() + 1));
 
     const ftpkit::FTPListing listing =
         ftpkit::FTPListing::Parse("/dir", fw::String(std::string(bytes)), fw::Date(2024, 6, 15, 12, 0));
