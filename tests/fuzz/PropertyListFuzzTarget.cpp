@@ -33,7 +33,8 @@ void CheckPropertyList(const std::string& bytes) {
     CFTypeRef list = CFPropertyListCreateFromXMLData(0, data, 0, &error);
     FUZZ_CHECK((list == 0) != (error == 0));
     if (list) {
-        FUZZ_CHECK(CFGetRetainCount(list) == 1);
+        // The Booleans are shared constants; anything else is the caller's alone.
+        FUZZ_CHECK(CFGetTypeID(list) == kCFBooleanTypeID || CFGetRetainCount(list) == 1);
         FUZZ_CHECK(CFEqual(list, list));
         CFHash(list);
         CFStringRef description = CFCopyDescription(list);

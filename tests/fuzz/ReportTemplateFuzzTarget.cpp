@@ -1,7 +1,7 @@
 // Fuzz target: report templates as the preferences hold them. Any document
-// reads without failing (damaged Base64 and RTF included); a template saved
-// and read back saves to the same text; every section index inside the count
-// gives a section or nil, and one outside gives nil.
+// reads without failing (damaged Base64 and RTF included); from its second
+// save on, a template saved and read back saves to the same text; every
+// section index inside the count gives a section or nil, and one outside nil.
 #include "FuzzCheck.h"
 #include "RecordRoundTrip.h"
 #include "filters/FilterDetails.h"
@@ -31,9 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     const fw::String text(std::string(reinterpret_cast<const char*>(data), size));
 
-    bool stable = false;
-    fuzz::SavedTwice(text, stable);
-    FUZZ_CHECK(stable);
+    FUZZ_CHECK(fuzz::SavesStably(text));
 
     // Templates arrive one by one or in the array the preferences keep.
     fw::XmlDocument doc;

@@ -1,7 +1,7 @@
 // Fuzz target: saved filters as the preferences hold them. Any document reads
-// without failing; a filter saved and read back saves to the same text; a
-// copy of a filter writes the same element; a saved analysis either gives a
-// graph section or a cast error.
+// without failing; from its second save on, a filter saved and read back
+// saves to the same text; a copy of a filter writes the same element; a saved
+// analysis either gives a graph section or a cast error.
 #include "FuzzCheck.h"
 #include "RecordRoundTrip.h"
 #include "filters/FilterDetails.h"
@@ -24,9 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)registered;
     const fw::String text(std::string(reinterpret_cast<const char*>(data), size));
 
-    bool stable = false;
-    fuzz::SavedTwice(text, stable);
-    FUZZ_CHECK(stable);
+    FUZZ_CHECK(fuzz::SavesStably(text));
 
     fw::XmlDocument doc;
     TransportableItemRef item = fuzz::Decode(text, doc);
