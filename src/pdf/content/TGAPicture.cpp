@@ -153,7 +153,11 @@ void TGAPicture::SwapRedAndBlueBytes() {
 fw::Color TGAPicture::Pixel(fw::Integer x, fw::Integer y) const {
     if (x < 0 || x >= mWidth || y < 0 || y >= mHeight) throw fw::OutOfBoundsException("Index out of bounds");
     const fw::Integer row = mFlipVertical ? mHeight - 1 - y : y;
-    const fw::Integer at = (row * mWidth + x) * mBytesPerPixel;
+    // A refused or cut-short file leaves the header's size with fewer pixels
+    // (or none) in the buffer: the offset may lie far beyond it.
+    const fw::Int64 at64 = (static_cast<fw::Int64>(row) * mWidth + x) * mBytesPerPixel;
+    if (mBytesPerPixel < 3 || at64 + 3 > Size()) throw fw::OutOfBoundsException("Index out of bounds");
+    const fw::Integer at = static_cast<fw::Integer>(at64);
     const fw::Integer b0 = Byte(at), b1 = Byte(at + 1), b2 = Byte(at + 2);
     return mInRGBOrder ? fw::RGB(b0, b1, b2) : fw::RGB(b2, b1, b0);
 }

@@ -207,4 +207,15 @@ TEST_F(TGAFiles, BrokenFilesGiveTheirCodes) {
     EXPECT_THROW(missing.Pixel(0, 0), fw::OutOfBoundsException);
 }
 
+TEST_F(TGAFiles, PixelsOfARefusedFileAreOutOfBounds) {
+    TGAPicture tga;
+    ASSERT_EQ(tga.LoadFile(Write("good.tga", Header(2, kW, kH, 32, 32) + Rows(4, true)), false), 0);
+    // The refused header's size stays, and so do the earlier pixels: offsets
+    // far beyond them neither wrap round nor read anything.
+    ASSERT_EQ(tga.LoadFile(Write("huge.tga", Header(2, 65535, 65535, 32, 0)), false), 4);
+    ASSERT_EQ(tga.Width(), 65535);
+    EXPECT_THROW(tga.Pixel(65534, 65534), fw::OutOfBoundsException);
+    EXPECT_THROW(tga.Pixel(40000, 0), fw::OutOfBoundsException);
+}
+
 } // namespace
