@@ -18,7 +18,7 @@ void CheckTemplate(const ReportTemplate& t) {
     FUZZ_CHECK(count >= 0);
     FUZZ_CHECK(!t.GetFilter(-1) && !t.GetFilter(count));
     for (fw::Integer i = 0; i < count && i < 64; ++i)
-        if (fw::Ref<FilterDetails> section = t.GetFilter(i)) section->AsXMLElement();
+        if (fw::Ref<FilterDetails> section = t.GetFilter(i)) TransportManager::Save(*section);
     if (t.Header) t.Header->RTFData();
     if (t.Footer) t.Footer->RTFData();
 }

@@ -12,8 +12,10 @@
 
 namespace {
 
+// Saved as a document of its own: elements made outside a save would pile up
+// in the preferences' scratch document.
 std::string ElementText(const FilterDetails& f) {
-    return f.AsXMLElement().ToString().str();
+    return TransportManager::Save(f).str();
 }
 
 } // namespace
