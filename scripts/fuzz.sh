@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the libFuzzer programs of tests/fuzz (needs clang).
 #   scripts/fuzz.sh [target|all] [seconds per target, default 60]
-# Targets: http_reply rtf preferences text_fields utf8. Each starts from its
+# Targets: http_reply rtf preferences text_fields utf8 tga_picture property_list
+# saved_filter report_template. Each starts from its
 # checked-in corpus (tests/fuzz/corpus/<target>); new inputs go to
 # build-fuzz/corpus/<target>. A crasher is written into the checked-in corpus
 # (crash-<hash>), so that the ctest replay keeps testing it once it is mended.
@@ -11,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 all="http_reply rtf preferences text_fields utf8"
 all="$all ftp_reply http_url" # FTP replies and listings; the URL reader
+all="$all tga_picture property_list saved_filter report_template"
 target=${1:-all}
 seconds=${2:-60}
 [ "$target" = all ] && targets=$all || targets=$target

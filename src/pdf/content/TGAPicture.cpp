@@ -57,8 +57,11 @@ fw::Integer TGAPicture::LoadUncompressedTGA(fw::BinaryStream& stream, fw::Boolea
     const fw::Integer storedBytes = mBytesPerPixel;
     const fw::Integer keptBytes = dropAlpha && storedBytes == 4 ? 3 : storedBytes;
     mBytesPerPixel = keptBytes;
-    Size(pixels * keptBytes);
     mInRGBOrder = false;
+    // A file too short for its pixels is refused before the buffer is made,
+    // so that a small file never costs a large buffer.
+    if (stream.Length() - stream.Position() < static_cast<fw::Int64>(pixels) * storedBytes) return kReadError;
+    Size(pixels * keptBytes);
 
     const fw::String raw = stream.Read(pixels * storedBytes);
     if (stream.ReadError() ||
@@ -87,10 +90,16 @@ fw::Integer TGAPicture::LoadCompressedTGA(fw::BinaryStream& stream, fw::Boolean 
     if (stream.ReadError()) return kReadError;
     stream.Close();
 
+    mInRGBOrder = true;
+    // Every packet takes at least a header and one stored pixel and stands
+    // for at most 128 pixels: data that cannot fill the picture are refused
+    // before the buffer is made.
+    const fw::Int64 packets = static_cast<fw::Int64>(raw.size()) / (1 + mBytesPerPixel);
+    if (packets * 128 < static_cast<fw::Int64>(mWidth) * mHeight) return kReadError;
+
     const fw::MemoryBlock data = fw::MemoryBlock::FromString(raw);
     const fw::Boolean complete =
         mBytesPerPixel == 4 ? LoadCompressed32BitData(data, dropAlpha) : LoadCompressed24BitData(data);
-    mInRGBOrder = true;
     return complete ? kLoaded : kReadError;
 }
 
@@ -153,7 +162,11 @@ void TGAPicture::SwapRedAndBlueBytes() {
 fw::Color TGAPicture::Pixel(fw::Integer x, fw::Integer y) const {
     if (x < 0 || x >= mWidth || y < 0 || y >= mHeight) throw fw::OutOfBoundsException("Index out of bounds");
     const fw::Integer row = mFlipVertical ? mHeight - 1 - y : y;
-    const fw::Integer at = (row * mWidth + x) * mBytesPerPixel;
+    // A refused or cut-short file leaves the header's size with fewer pixels
+    // (or none) in the buffer: the offset may lie far beyond it.
+    const fw::Int64 at64 = (static_cast<fw::Int64>(row) * mWidth + x) * mBytesPerPixel;
+    if (mBytesPerPixel < 3 || at64 + 3 > Size()) throw fw::OutOfBoundsException("Index out of bounds");
+    const fw::Integer at = static_cast<fw::Integer>(at64);
     const fw::Integer b0 = Byte(at), b1 = Byte(at + 1), b2 = Byte(at + 2);
     return mInRGBOrder ? fw::RGB(b0, b1, b2) : fw::RGB(b2, b1, b0);
 }

@@ -207,4 +207,36 @@ TEST_F(TGAFiles, BrokenFilesGiveTheirCodes) {
     EXPECT_THROW(missing.Pixel(0, 0), fw::OutOfBoundsException);
 }
 
+TEST_F(TGAFiles, SmallFilesOfLargePicturesMakeNoBuffer) {
+    // Each declares a picture below the size cap whose pixels the file cannot hold.
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"stored, no pixels", Header(2, 65535, 1024, 32, 0)},
+        {"stored, one row short", Header(2, 3, 2, 24, 0) + Rows(3, false).substr(0, 9)},
+        {"run-length, two long runs",
+         Header(10, 4096, 4096, 32, 0) + char(255) + "\1\2\3\4" + char(255) + "\1\2\3\4"},
+        {"run-length, one run short", Header(10, 129, 1, 24, 0) + char(255) + "\1\2\3"},
+    };
+    for (const auto& c : cases) {
+        for (bool dropAlpha : {false, true}) {
+            TGAPicture tga;
+            EXPECT_EQ(tga.LoadFile(Write("short.tga", c.bytes), dropAlpha), 2) << c.name;
+            EXPECT_EQ(tga.Size(), 0) << c.name;
+        }
+    }
+}
+
+TEST_F(TGAFiles, PixelsOfARefusedFileAreOutOfBounds) {
+    TGAPicture tga;
+    ASSERT_EQ(tga.LoadFile(Write("good.tga", Header(2, kW, kH, 32, 32) + Rows(4, true)), false), 0);
+    // The refused header's size stays, and so do the earlier pixels: offsets
+    // far beyond them neither wrap round nor read anything.
+    ASSERT_EQ(tga.LoadFile(Write("huge.tga", Header(2, 65535, 65535, 32, 0)), false), 4);
+    ASSERT_EQ(tga.Width(), 65535);
+    EXPECT_THROW(tga.Pixel(65534, 65534), fw::OutOfBoundsException);
+    EXPECT_THROW(tga.Pixel(40000, 0), fw::OutOfBoundsException);
+}
+
 } // namespace
