@@ -18,6 +18,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   python3 python3-pyftpdlib python3-openssl curl openssl gnome-keyring dbus
+  # locale sources: tests compile a decimal-comma locale with localedef
+  locales
   # PDF checks, test fonts and the PDF benchmark's baselines
   qpdf poppler-utils python3-fonttools libhpdf-dev libcairo2-dev clang
 )

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/Lifecycle.h"
 #include "app/MenuBar1.h"
+#include "common/BenchGuards.h"
 #include "database/RankDB.h"
 #include "framework/core/Date.h"
 #include "framework/gui/GuiApplication.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", data.toUtf8());
     qputenv("XDG_CONFIG_HOME", config.toUtf8());
     fw::GuiApplication qapp(argc, argv);
+    benchsupport::NoDialogs::Install();
     macos::SetMainBundleResourcesFolder(QString(RANKVANE_RESOURCES_DIR).toStdString());
 
     // First launches: an empty profile each time.

@@ -2,8 +2,11 @@
 // transition and the animated resize, each over 0.5 s. Prints the frames
 // drawn and the slowest frame, then the cost of one resize step. Run under
 // Xvfb.
+#include "common/BenchGuards.h"
 #include "controls/SmoothWindow.h"
 #include "controls/WindowTransition.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/MenuBar.h"
 #include "framework/gui/StaticText.h"
 #include "macos/WindowManager.h"
 
@@ -15,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -103,6 +107,15 @@ void MeasureResizeSteps(QApplication& app, QWidget* top) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    benchsupport::NoDialogs::Install();
+    fw::Application application;
+    benchsupport::FailOnUnhandled();
+    // Document windows list themselves in the application's Window menu.
+    auto bar = std::make_shared<fw::MenuBar>();
+    auto windowMenu = std::make_shared<fw::MenuItem>("Window");
+    windowMenu->Name("WindowMenu");
+    bar->Append(windowMenu);
+    application.MenuBar(bar);
     auto* w = fw::Window::New<PageWindow>();
     w->Show();
     QElapsedTimer settle;

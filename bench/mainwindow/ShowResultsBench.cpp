@@ -7,11 +7,11 @@
 // on the same file in the same run.
 #include "LargeRankFile.h"
 #include "app/MenuBar1.h"
+#include "common/BenchGuards.h"
 #include "controls/GradientCanvas.h"
 #include "controls/lists/MegaListbox.h"
 #include "database/DBGlobals.h"
 #include "database/RankDB.h"
-#include "framework/core/MessageDialog.h"
 #include "framework/gui/Application.h"
 #include "macos/CoreFoundation.h"
 #include "mainwindow/WNDMain.h"
@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -123,11 +124,14 @@ void BM_Shell(benchmark::State& state, bool allResults) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
+    // The profile's folders exist, as on an installed system.
+    QDir().mkpath(home.path() + "/config");
+    QDir().mkpath(home.path() + "/data");
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toUtf8());
     QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    fw::ScriptedDialogs::Scope quiet;
+    benchsupport::NoDialogs::Install();
     macos::SetMainBundleResourcesFolder(RANKVANE_RESOURCES_DIR);
     Preferences::TestSetup();
     DBGlobals::SetColumns();
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
     DBGlobals::MyDB->NewDB("Dari Vedudoz", fw::FolderItem(fw::String(home.path().toStdString())));
 
     auto app = std::make_unique<fw::Application>();
+    benchsupport::FailOnUnhandled();
     app->MenuBar(MenuBar1::Instance());
     gWindow = WNDMain::Instance();
     gWindow->LSTWebSites->LoadURLSFromDB();

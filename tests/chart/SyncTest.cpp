@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+
 using namespace chart;
 using charttest::ChartFixture;
 
@@ -116,10 +120,41 @@ TEST(SyncWithAxis, MissingPolarAxisIsReported) {
 }
 
 TEST(SyncWithAxis, NonFiniteValuesGiveDefinedPixels) {
+    // Fixed axes 0..10 over the 400 x 300 region at (60, 60): 40 pixels per
+    // unit across, 30 down. A value whose pixel is not a number lands on 0; one
+    // beyond the integer range stops at its limit.
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const struct {
+        double value;
+        int left, top;
+    } cases[] = {
+        {5, 260, 210}, {nan, 0, 0}, {inf, hi, lo}, {-inf, lo, hi}, {1e300, hi, lo}, {-1e300, lo, hi},
+    };
     ChartFixture f;
-    auto c = With(f, {{0, 1}, {1, 2}});
-    c->Node(1)->YValue = std::nan("");
-    c->Node(2)->XValue = 1e300;
+    auto c = f.AddCurve("S", fw::RGB(0, 0, 0));
+    for (const auto& k : cases)
+        c->AddNode(ChartFixture::DatedNode(k.value, k.value));
+    for (cAxis* a : {f.chart->Xaxis.get(), f.chart->Yaxis.get()}) {
+        a->AutoSizeMin = a->AutoSizeMax = false;
+        a->MinValue = 0;
+        a->MaxValue = 10;
+    }
     f.Sync();
-    SUCCEED() << c->Node(1)->Top << " " << c->Node(2)->Left; // no undefined conversions (UBSan)
+    for (int i = 1; i <= static_cast<int>(std::size(cases)); ++i) {
+        EXPECT_EQ(c->Node(i)->Left, cases[i - 1].left) << cases[i - 1].value;
+        EXPECT_EQ(c->Node(i)->Top, cases[i - 1].top) << cases[i - 1].value;
+    }
+
+    // Auto-sized axes: a NaN in one direction leaves the other in order.
+    ChartFixture g;
+    auto d = With(g, {{0, 1}, {1, 2}});
+    d->Node(1)->YValue = nan;
+    d->Node(2)->XValue = 1e300;
+    g.Sync();
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_GE(d->Node(i)->Left, 60);
+        EXPECT_LE(d->Node(i)->Left, 460);
+    }
+    EXPECT_LT(d->Node(1)->Left, d->Node(2)->Left);
 }

@@ -125,7 +125,7 @@ TEST(MainBundleDefault, ResourcesFolderLiesBesideTheExecutable) {
     CFBundle bundle;
     CoreFoundation::Retain(bundle.Handle());
     fw::FolderItem folder = bundle.GetResourceFolder();
-    if (folder.IsNull()) GTEST_SKIP() << "no Resources folder beside the test";
+    ASSERT_FALSE(folder.IsNull()) << "the build makes a Resources folder beside the test";
     EXPECT_EQ(folder.Name().str(), "Resources");
     EXPECT_EQ(folder.Parent().AbsolutePath().str(),
               std::filesystem::read_symlink("/proc/self/exe").parent_path().string());

@@ -1,3 +1,4 @@
+#include "common/CommaLocale.h"
 #include "pdf/document/PDFDocumentException.h"
 #include "pdf/util/PDFUtil.h"
 
@@ -69,12 +70,12 @@ TEST(PDFUtilFormat, FStrTable) {
 }
 
 TEST(PDFUtilFormat, FStrIgnoresLocale) {
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        EXPECT_EQ(PDFUtil::FStr(1.5, 3).str(), "1.5");
-    }
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    testsupport::CommaNumbers comma;
+    ASSERT_TRUE(comma.Ok()) << "no locale with a decimal comma (install the `locales` package)";
+    EXPECT_EQ(PDFUtil::FStr(1.5, 3).str(), "1.5");
+    EXPECT_EQ(PDFUtil::FStr(-12.007, 3).str(), "-12.007");
+    EXPECT_EQ(PDFUtil::FStr(1234567.25, 3).str(), "1234567.25");
+    EXPECT_EQ(PDFUtil::FStr(0.123456789012, 12).str(), "0.123456789");
 }
 
 TEST(PDFUtilFormat, LineFeedIsOneByte) {

@@ -20,13 +20,20 @@ namespace fw {
 
 namespace {
 Application* g_app = nullptr;
+// The presenter the current application installed, if it installed one.
+std::shared_ptr<DialogPresenter> g_ownPresenter;
 } // namespace
 
 Application::Application() {
     g_app = this;
     InstallBeep();
     SetUnhandledExceptionHandler([this](RuntimeException& e) { RaiseUnhandledException(e); });
-    SetDialogPresenter(std::make_shared<QtDialogPresenter>());
+    // A presenter installed before the application (a test's or a benchmark's
+    // recorder) stays: dialogs are shown for real only when nothing else takes them.
+    if (!CurrentDialogPresenter()) {
+        g_ownPresenter = std::make_shared<QtDialogPresenter>();
+        SetDialogPresenter(g_ownPresenter);
+    }
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qapp->setQuitOnLastWindowClosed(false);
         m_stateWatcher = new QObject(qapp);
@@ -49,7 +56,10 @@ Application::~Application() {
     delete m_stateWatcher;
     if (MenuBar::Current() && g_app == this) MenuBar::SetCurrent(nullptr);
     SetUnhandledExceptionHandler(nullptr);
-    SetDialogPresenter(nullptr);
+    if (g_app == this && g_ownPresenter) {
+        if (CurrentDialogPresenter() == g_ownPresenter) SetDialogPresenter(nullptr);
+        g_ownPresenter = nullptr;
+    }
     if (g_app == this) g_app = nullptr;
 }
 

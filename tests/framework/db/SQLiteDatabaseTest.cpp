@@ -4,11 +4,37 @@
 
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <fstream>
 
 using namespace fw;
 
 namespace {
+
+// Makes file modes apply to this thread while it lives: takes the rights to
+// override them (held by root) out of the thread's effective set, and puts
+// them back at the end.
+class FileModesApply {
+public:
+    FileModesApply() {
+        syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct lowered[2] = {m_saved[0], m_saved[1]};
+        lowered[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        syscall(SYS_capset, &m_header, lowered);
+    }
+    ~FileModesApply() { syscall(SYS_capset, &m_header, m_saved); }
+    FileModesApply(const FileModesApply&) = delete;
+    FileModesApply& operator=(const FileModesApply&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 class SQLiteDatabaseTest : public ::testing::Test {
 protected:
@@ -111,8 +137,10 @@ TEST_F(SQLiteDatabaseTest, AWriteProtectedFileFailsToConnectReadWrite) {
         MakeTable(db);
     }
     QFile::setPermissions(dir.filePath("t.db"), QFile::ReadOwner | QFile::ReadGroup);
-    if (QFileInfo(dir.filePath("t.db")).isWritable())
-        GTEST_SKIP() << "running with rights that ignore file modes";
+    FileModesApply modes; // also when the tests run as root
+    const int fd = ::open(dir.filePath("t.db").toLocal8Bit().constData(), O_RDWR);
+    if (fd >= 0) ::close(fd);
+    ASSERT_LT(fd, 0) << "the file's mode does not keep this process from writing";
     SQLiteDatabase db(Path("t.db"));
     EXPECT_FALSE(db.Connect());
     EXPECT_EQ(db.ErrorCode(), 8);

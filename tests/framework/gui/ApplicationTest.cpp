@@ -123,3 +123,25 @@ TEST_F(ApplicationTest, MessageDialogAnswersThePressedButton) {
     ClickWhenShown("No");
     EXPECT_EQ(MsgBox("Open the page?", 36), 7);
 }
+
+TEST(ApplicationDialogs, ARecorderInstalledBeforeTheApplicationKeepsTheDialogs) {
+    guitest::EnsureApp();
+    ScriptedDialogs::Scope dialogs;
+    {
+        Application app;
+        ASSERT_EQ(CurrentDialogPresenter().get(), &*dialogs);
+        MsgBox("Shown to the recorder");
+        ASSERT_EQ(dialogs->shown.size(), 1u);
+        EXPECT_EQ(dialogs->shown[0].Main, "Shown to the recorder");
+    }
+    EXPECT_EQ(CurrentDialogPresenter().get(), &*dialogs) << "the application's end leaves it in place";
+
+    // Without one, the application shows them for real and takes its presenter away at its end.
+    SetDialogPresenter(nullptr);
+    {
+        Application app;
+        EXPECT_NE(CurrentDialogPresenter(), nullptr);
+        EXPECT_NE(CurrentDialogPresenter().get(), &*dialogs);
+    }
+    EXPECT_EQ(CurrentDialogPresenter(), nullptr);
+}
