@@ -14,6 +14,7 @@ packages=(
   libboost-context-dev libboost-stacktrace-dev
   zlib1g-dev libfontconfig-dev libpoppler-qt6-dev
   libenchant-2-dev hunspell-en-us libsecret-1-dev
+  # the interface face (Liberation Sans) and the report families
   fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev

@@ -23,6 +23,8 @@ public:
     virtual void SetList(fw::Listbox* list);
     // Draws the whole strip into g (nothing while no list is bound).
     virtual void DrawHeaders(fw::Graphics& g);
+    // The bound list while it is alive; nullptr otherwise.
+    fw::Listbox* BoundList() const;
 
     // The column whose heading is drawn pressed; -1 none.
     fw::Integer HeaderDown = -1;
@@ -43,8 +45,6 @@ protected:
     fw::Boolean ColumnsResizable = false;
 
 private:
-    // The bound list while it is alive; nullptr otherwise.
-    fw::Listbox* BoundList() const;
     fw::Boolean Inside(fw::Integer x, fw::Integer y) const;
     void DrawNow();
 

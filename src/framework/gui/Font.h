@@ -14,7 +14,8 @@ namespace fw {
 
 class Font {
 public:
-    static constexpr const char* kPinnedFamily = "DejaVu Sans";
+    // Arial's widths, the ones the windows' layouts were drawn for.
+    static constexpr const char* kPinnedFamily = "Liberation Sans";
     static constexpr Integer kSystemSize = 13;
     static constexpr Integer kSmallSystemSize = 11;
     static constexpr Integer kNamedFontSize = 12;

@@ -86,7 +86,7 @@ public:
 
     // The control that owns `w` (or the nearest ancestor widget that belongs to one).
     static RectControl* FromWidget(QWidget* w);
-    // Default interface font ("System": DejaVu Sans 13 px).
+    // Default interface font ("System": the pinned family at 13 px).
     static QFont SystemFont();
     static QFont SmallSystemFont();
 

@@ -204,15 +204,18 @@ TEST(Fonts, MeasureAt72DpiWithPinnedAndSubstitutedFamilies) {
     g->TextFont("smallsystem");
     g->TextSize(0);
     QFont small = g->CurrentFont();
-    EXPECT_EQ(small.family(), QString("DejaVu Sans"));
+    EXPECT_EQ(small.family(), QString("Liberation Sans"));
     EXPECT_EQ(small.pixelSize(), 11);
     g->TextFont("System");
     EXPECT_EQ(g->CurrentFont().pixelSize(), 13);
+    // Arial's widths, so a caption measures as it was laid out; at 13 px the
+    // scaled advances are within a 64th of a pixel each.
+    EXPECT_NEAR(g->StringWidth("Hello World"), 10584.0 * 13 / 2048, 11.0 / 64);
     EXPECT_EQ(g->TextHeight(), fw::Font::TextHeight(g->CurrentFont()));
     EXPECT_GT(g->TextAscent(), 0);
     EXPECT_LT(g->TextAscent(), g->TextHeight());
     // Unknown families fall back to the pinned one.
-    EXPECT_EQ(fw::Font::FamilyFor("No Such Family"), QString("DejaVu Sans"));
+    EXPECT_EQ(fw::Font::FamilyFor("No Such Family"), QString("Liberation Sans"));
     EXPECT_EQ(fw::Font::FamilyFor("times new roman"), QString("Liberation Serif"));
 }
 

@@ -95,10 +95,10 @@ TEST_F(ListboxPaintTest, CellGraphicsHasItsOriginAtTheCellAndIsClippedToIt) {
 }
 
 TEST_F(ListboxPaintTest, SettingsFromEitherHookCarryIntoTheListsOwnText) {
-    list->AddRow("WWWWWWWW"); // coloured by the background hook
-    list->AddRow("WWWWWWWW"); // by the text hook, which also makes it bold
-    list->AddRow("WWWWWWWW"); // plain
-    list->AddRow("WWWWWWWW"); // drawn by the hook itself
+    list->AddRow("llllllllllllllllllll"); // coloured by the background hook
+    list->AddRow("llllllllllllllllllll"); // by the text hook, which also makes it bold
+    list->AddRow("llllllllllllllllllll"); // plain
+    list->AddRow("llllllllllllllllllll"); // drawn by the hook itself
     list->ColumnAlignmentOffset(0, 20);
     Integer seenX = -1, seenY = -1, expectY = -1;
     list->CellBackgroundPaint = [](Graphics& g, Integer row, Integer) {
