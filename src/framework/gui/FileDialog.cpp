@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <vector>
 
 namespace fw {
 
@@ -17,15 +21,37 @@ FolderItem& LastFolder(int kind) {
     return folders[kind];
 }
 
+// Shows the prompt as a line of text above the dialog's own controls. False
+// when the dialog has no such controls (the desktop's own dialog is used).
+bool ShowPromptLine(QFileDialog& d, const QString& prompt) {
+    auto* grid = qobject_cast<QGridLayout*>(d.layout());
+    if (!grid) return false;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        placed.push_back(p);
+    }
+    for (const Placed& p : placed)
+        grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns);
+    auto* line = new QLabel(prompt, &d);
+    line->setObjectName(QStringLiteral("promptLabel"));
+    line->setWordWrap(true);
+    line->setTextFormat(Qt::PlainText);
+    grid->addWidget(line, 0, 0, 1, -1);
+    return true;
+}
+
 } // namespace
 
 FolderItem FileDialog::Run(Window* parent) {
     QFileDialog d(parent ? parent->Widget() : QApplication::activeWindow());
     d.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    if (!m_title.empty())
-        d.setWindowTitle(QString::fromStdString(m_title.str()));
-    else if (!m_prompt.empty())
-        d.setWindowTitle(QString::fromStdString(m_prompt.str()));
     FolderItem& last = LastFolder(static_cast<int>(DialogKind()));
     QString start = QDir::homePath();
     if (m_initial)
@@ -40,6 +66,11 @@ FolderItem FileDialog::Run(Window* parent) {
         d.setNameFilters(filters);
     }
     Configure(d);
+    if (!m_title.empty()) d.setWindowTitle(QString::fromStdString(m_title.str()));
+    if (!m_prompt.empty()) {
+        const QString prompt = QString::fromStdString(m_prompt.str());
+        if (!ShowPromptLine(d, prompt) && m_title.empty()) d.setWindowTitle(prompt);
+    }
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return FolderItem();
     FolderItem chosen(String(d.selectedFiles().first().toStdString()));
     last = chosen.Parent();

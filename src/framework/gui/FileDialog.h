@@ -3,9 +3,9 @@
 // app-modal; ShowModalWithin(parent) is window-modal on `parent` (a sheet).
 // Both answer the chosen item, or a nil FolderItem when cancelled.
 //
-// The prompt is shown as the dialog's title (the place every desktop's file
-// dialog shows it); a Title, when one is set, takes that place instead. The
-// accept button keeps the dialog's own caption ("Open", "Save", "Choose").
+// The prompt is a line of text above the dialog's controls (as the title
+// when the desktop's own dialog is used and no Title is set). The accept
+// button keeps the dialog's own caption ("Open", "Save", "Choose").
 // Without an InitialDirectory a dialog starts in the folder in which the user
 // last chose something in a dialog of the same kind, or else in the home
 // folder; never in the process's working folder.

@@ -10,20 +10,26 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace guitest;
+using ::testing::Contains;
 
 namespace {
 
 struct Shown {
     std::string title, accept, folder;
+    std::vector<std::string> texts; // of the labels shown
 };
 
 // Answers the next file dialog once it is up: notes what it shows, then
@@ -38,6 +44,8 @@ void AnswerNextFileDialog(Shown& seen, const QString& path) {
         poll->stop();
         poll->deleteLater();
         seen.title = d->windowTitle().toStdString();
+        for (QLabel* label : d->findChildren<QLabel*>())
+            if (label->isVisible()) seen.texts.push_back(label->text().toStdString());
         if (auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox")))
             for (QAbstractButton* b : box->buttons())
                 if (box->buttonRole(b) == QDialogButtonBox::AcceptRole)
@@ -98,7 +106,7 @@ TEST(FileDialogTest, PromptIsTheTextAndEachKindStartsWhereItsLastChoiceWas) {
         d->PromptText(fw::String(prompt));
         AnswerNextFileDialog(first, kind.choice(folder));
         const fw::FolderItem item = d->ShowModal();
-        EXPECT_EQ(first.title, prompt) << kind.accept;
+        EXPECT_THAT(first.texts, Contains(prompt)) << kind.accept << ": the prompt is text in the dialog";
         EXPECT_EQ(first.accept, kind.accept) << "the prompt is no button caption";
         EXPECT_EQ(first.folder, home) << kind.accept << ": nothing chosen yet in this kind";
         EXPECT_EQ(item.AbsolutePath().str(), kind.choice(folder).toStdString()) << kind.accept;
@@ -119,7 +127,7 @@ TEST(FileDialogTest, PromptIsTheTextAndEachKindStartsWhereItsLastChoiceWas) {
         third->ShowModal();
         EXPECT_EQ(given.folder, QDir(work.path()).absolutePath().toStdString()) << kind.accept;
     }
-    // A title, when set, takes the prompt's place.
+    // A title and a prompt both show.
     Shown titled;
     fw::OpenDialog d;
     d.Title("Import");
@@ -127,6 +135,7 @@ TEST(FileDialogTest, PromptIsTheTextAndEachKindStartsWhereItsLastChoiceWas) {
     AnswerNextFileDialog(titled, "");
     d.ShowModal();
     EXPECT_EQ(titled.title, "Import");
+    EXPECT_THAT(titled.texts, Contains("Pick a file"));
     EXPECT_EQ(titled.accept, "Open");
     QDir::setCurrent(before);
 }
