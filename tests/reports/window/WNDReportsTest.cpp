@@ -41,6 +41,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTimer>
@@ -374,13 +375,16 @@ TEST(WNDReportsTest, CreateReportWritesTheHiddenTextWhereTheUserSaysAndOpensIt) 
     w->EditField1->Text(html);
     const QString target = db.dir.path() + "/Website Report.html";
 
-    QString prompt, name;
+    QStringList texts;
+    QString name;
     AnswerSaveDialog(QString(), [&](QFileDialog* d) {
-        prompt = d->windowTitle();
+        for (QLabel* label : d->findChildren<QLabel*>())
+            if (label->isVisible()) texts << label->text();
         if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = field->text();
     });
     w->CreateReport();
-    EXPECT_EQ(prompt.toStdString(), "Select a location to save your report too.");
+    EXPECT_TRUE(texts.contains("Select a location to save your report too."))
+        << texts.join('|').toStdString();
     EXPECT_EQ(name.toStdString(), "Website Report.html");
     EXPECT_FALSE(QFile::exists(target)) << "cancelled: nothing written";
     EXPECT_TRUE(opened.urls.empty());
