@@ -2,6 +2,13 @@
 // fw::FileDialog: what the open, save and folder dialogs share. ShowModal is
 // app-modal; ShowModalWithin(parent) is window-modal on `parent` (a sheet).
 // Both answer the chosen item, or a nil FolderItem when cancelled.
+//
+// The prompt is a line of text above the dialog's controls (as the title
+// when the desktop's own dialog is used and no Title is set). The accept
+// button keeps the dialog's own caption ("Open", "Save", "Choose").
+// Without an InitialDirectory a dialog starts in the folder in which the user
+// last chose something in a dialog of the same kind, or else in the home
+// folder; never in the process's working folder.
 #include "framework/files/FileType.h"
 #include "framework/files/FolderItem.h"
 
@@ -31,6 +38,9 @@ public:
     FolderItem ShowModalWithin(Window* parent) { return Run(parent); }
 
 protected:
+    // The kinds that remember their last folder apart.
+    enum class Kind { Open, Save, Folder };
+    virtual Kind DialogKind() const = 0;
     virtual void Configure(QFileDialog& d) const = 0;
     FolderItem Run(Window* parent);
 

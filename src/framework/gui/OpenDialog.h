@@ -6,6 +6,7 @@ namespace fw {
 
 class OpenDialog : public FileDialog {
 protected:
+    Kind DialogKind() const override { return Kind::Open; }
     void Configure(QFileDialog& d) const override;
 };
 

@@ -10,6 +10,7 @@ public:
     void SuggestedFileName(const String& v) { m_suggested = v; }
 
 protected:
+    Kind DialogKind() const override { return Kind::Save; }
     void Configure(QFileDialog& d) const override;
 
 private:

@@ -6,6 +6,7 @@ namespace fw {
 
 class SelectFolderDialog : public FileDialog {
 protected:
+    Kind DialogKind() const override { return Kind::Folder; }
     void Configure(QFileDialog& d) const override;
 };
 

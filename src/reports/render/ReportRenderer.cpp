@@ -331,15 +331,18 @@ fw::Array<fw::Ref<PDFTable>> ReportRenderer::GetPDFDataForFilter(Integer row, In
                 cell->Append(strip);
             }
             String value = rs->Field(columns[i]).StringValue();
-            if (columns[i] == "change") {
-                if (fw::Val(value) > 0) value = "+" + value;
-            } else {
-                value = StringFunctions::TruncString(value, width + 25 - left, false, "Arial", 9);
-            }
+            const bool change = columns[i] == "change";
+            if (change && fw::Val(value) > 0) value = "+" + value;
             auto text = NewText(value, "Arial", 10, left, 12);
             text->Bold = false;
             text->FillColor(AppearanceColor("color-rowcolortext", fw::RGB(0, 0, 0)));
             text->Width = width;
+            // One line that ends 5 points before the cell's right edge, measured
+            // in the face and size it is drawn with; a change stays whole.
+            if (!change) {
+                text->Text = fw::ReplaceLineEndings(text->Text, " ");
+                text->Text = TruncStringForPDF(text, width - left - 5);
+            }
             cell->Append(text);
             Yield();
         }
@@ -361,6 +364,35 @@ fw::Array<fw::Ref<PDFTable>> ReportRenderer::GetPDFDataForFilter(Integer row, In
     // not a page of its own.
     closePiece(rowIndex + 1);
     return result;
+}
+
+String ReportRenderer::TruncStringForPDF(const fw::Ref<PDFText>& text, Integer width) {
+    if (!text) return String();
+    // Every candidate is measured as one unwrapped line in the block's face,
+    // style and size.
+    auto probe = NewText(text->Text, text->Font, text->Size, 0, 0);
+    probe->Bold = text->Bold;
+    probe->Italic = text->Italic;
+    auto fits = [&](const String& candidate) {
+        probe->Text = candidate;
+        return probe->CalculateActualWidth() < width;
+    };
+    const String whole = text->Text;
+    if (fits(whole)) return whole;
+    // Candidates keep n - 2, n - 3, ... 0 characters before "...". A
+    // candidate is never narrower than one with fewer characters, so the
+    // first that fits is the longest that fits: found by halving.
+    const Integer n = fw::Len(whole);
+    if (n < 2 || !fits("...")) return String();
+    Integer lo = 0, hi = n - 2;
+    while (lo < hi) {
+        const Integer mid = (lo + hi + 1) / 2;
+        if (fits(fw::Left(whole, mid) + "..."))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return fw::Left(whole, lo) + "...";
 }
 
 // --- Legend ------------------------------------------------------------------

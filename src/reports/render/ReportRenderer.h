@@ -17,6 +17,7 @@ class FilterDetails;
 class PDFPage;
 class PDFStyledText;
 class PDFTable;
+class PDFText;
 class TransportableDictionary;
 namespace chart {
 class cRedarEda;
@@ -42,6 +43,10 @@ public:
     // The section's rows as tables cut to the page; isText is True exactly
     // when the section has no query.
     fw::Array<fw::Ref<PDFTable>> GetPDFDataForFilter(fw::Integer row, fw::Integer top, fw::Boolean& isText);
+    // The block's text when it is narrower than `width` points, otherwise
+    // its longest beginning followed by "..." that is; "" when none is.
+    // Measured as one line in the block's own face, style and size.
+    static fw::String TruncStringForPDF(const fw::Ref<PDFText>& text, fw::Integer width);
     // Every report variable replaced (names without regard to case).
     fw::String ReplaceVariables(const fw::String& text);
     // The same on styled text: each value takes the style of what it replaces.

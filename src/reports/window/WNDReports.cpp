@@ -31,7 +31,9 @@
 
 #include "framework/core/MessageDialog.h"
 #include "framework/core/Numbers.h"
+#include "framework/files/TextOutputStream.h"
 #include "framework/gui/Desktop.h"
+#include "framework/gui/FolderItemActions.h"
 #include "framework/gui/Graphics.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/ListColumn.h"
@@ -692,6 +694,25 @@ void WNDReports::ExportReport() {
     const fw::FolderItem file = dialog.ShowModalWithin(this);
     if (!file) return;
     RenderTemplate(file);
+}
+
+void WNDReports::CreateReport() {
+    fw::SaveAsDialog dialog;
+    dialog.PromptText("Select a location to save your report too.");
+    dialog.SuggestedFileName("Website Report.html");
+    fw::FolderItem file = dialog.ShowModal();
+    if (!file) return;
+    auto stream = file.CreateTextFile();
+    if (!stream) {
+        FileCommands::DisplayError(file.LastErrorCode());
+        return;
+    }
+    stream->Write(EditField1->Text());
+    if (!stream->Close()) {
+        FileCommands::DisplayError(stream->LastErrorCode());
+        return;
+    }
+    fw::Launch(file);
 }
 
 void WNDReports::PublishReport() {

@@ -90,6 +90,10 @@ public:
     fw::String GetSQLForFilter(fw::Integer row, fw::String& groupBy, fw::String& columns);
     fw::Array<fw::Ref<class PDFTable>> GetPDFDataForFilter(fw::Integer row, fw::Integer top,
                                                            fw::Boolean& isText);
+    // The block's text shortened with "..." to be narrower than `width`.
+    static fw::String TruncStringForPDF(const fw::Ref<PDFText>& text, fw::Integer width) {
+        return ReportRenderer::TruncStringForPDF(text, width);
+    }
     fw::String ReplaceVariables(const fw::String& text);
     fw::Ref<fw::StyledText> ReplaceVariables(const fw::Ref<fw::StyledText>& text);
     fw::String HTMLRenderTemplate(const fw::FolderItem& file);
@@ -99,6 +103,10 @@ public:
     void ReportRename(fw::Integer row);
     void DuplicateReport(fw::Integer row);
     void ExportReport();
+    // Asks where to save and writes the hidden text area there as a text
+    // file, then opens the file in its default application. Nothing happens
+    // when the dialog is cancelled.
+    void CreateReport();
     void PrintReport();
     void PublishReport();
     void renderGraph(fw::Integer row);

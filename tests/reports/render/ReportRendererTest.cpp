@@ -22,6 +22,9 @@
 
 #include <QFile>
 
+#include <cmath>
+#include <regex>
+#include <set>
 #include <sstream>
 
 using namespace reportstest;
@@ -178,6 +181,132 @@ TEST(ReportRendererTest, GroupRowsChangeSignsAndColumnWidths) {
     EXPECT_EQ(pieces(0)->ColumnWidth(0), 225);
     EXPECT_EQ(pieces(0)->ColumnWidth(1), 120);
     EXPECT_EQ(pieces(0)->ColumnWidth(2), 60);
+}
+
+TEST(ReportRendererTest, TruncStringForPDFShortensInTheBlocksOwnFaceAndSize) {
+    const std::string url = "http://www.example.com/a/long/path/to/a/page/with/many/segments.html";
+    auto block = [](const std::string& text, double size, bool bold = false) {
+        auto t = fw::New<PDFText>(fw::String(text), "Arial", size, 25, 12);
+        t->Bold = bold;
+        t->Width = 100; // a wrapping width never lets a long line pass as narrow
+        return t;
+    };
+    auto width = [](const fw::Ref<PDFText>& like, const std::string& text) {
+        auto t = fw::New<PDFText>(fw::String(text), like->Font, like->Size, 0, 0);
+        t->Bold = like->Bold;
+        return t->CalculateActualWidth();
+    };
+    struct Case {
+        double size;
+        bool bold;
+        int limit;
+    } cases[] = {{10, false, 150}, {10, true, 150}, {20, false, 150}, {9, false, 60}};
+    std::vector<std::string> results;
+    for (const Case& c : cases) {
+        auto t = block(url, c.size, c.bold);
+        const std::string got = ReportRenderer::TruncStringForPDF(t, c.limit).str();
+        ASSERT_GT(got.size(), 3u) << c.size;
+        EXPECT_EQ(got.substr(got.size() - 3), "...");
+        const std::string kept = got.substr(0, got.size() - 3);
+        EXPECT_EQ(url.rfind(kept, 0), 0u) << got;
+        EXPECT_LT(width(t, got), c.limit) << got;
+        EXPECT_GE(width(t, url.substr(0, kept.size() + 1) + "..."), c.limit)
+            << "the longest that fits: " << got;
+        EXPECT_EQ(t->Text.str(), url) << "the block is left as it was";
+        results.push_back(got);
+    }
+    EXPECT_LT(results[1].size(), results[0].size()) << "bold is wider";
+    EXPECT_LT(results[2].size(), results[0].size()) << "measured at the block's own size";
+
+    EXPECT_EQ(ReportRenderer::TruncStringForPDF(block("keyword 1", 10), 150).str(), "keyword 1");
+    EXPECT_EQ(ReportRenderer::TruncStringForPDF(block("", 10), 150).str(), "");
+    for (int limit : {0, 3, -5})
+        EXPECT_EQ(ReportRenderer::TruncStringForPDF(block(url, 10), limit).str(), "")
+            << "not even \"...\" fits";
+    EXPECT_EQ(ReportRenderer::TruncStringForPDF(block("W", 40), 10).str(), "") << "one character too wide";
+}
+
+// A word of a page as pdftotext -bbox reports it, in points from the top left.
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+std::vector<Word> WordsOnPage(const QString& pdf, int page) {
+    const std::string out =
+        Tool("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    static const std::regex word(
+        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re");
+    std::vector<Word> words;
+    for (std::sregex_iterator it(out.begin(), out.end(), word), end; it != end; ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
+                         (*it)[5].str()});
+    return words;
+}
+
+TEST(ReportRendererTest, LongValuesStayOnOneLineInsideTheirCells) {
+    // Found URLs without blanks and titles of many words, far wider than their
+    // columns (Keyword, Found URL and Title share 490 points: 163 each).
+    Results db(0);
+    const std::string vocabulary[] = {"lorem", "ipsum",  "dolor",  "sit",        "amet",  "consectetur",
+                                      "elit",  "tempor", "labore", "incididunt", "magna", "aliqua"};
+    std::string title;
+    for (int i = 0; i < 4; ++i)
+        for (const std::string& w : vocabulary)
+            title += (title.empty() ? "" : " ") + w;
+    std::string path = "http://www.example.com/";
+    for (int i = 0; i < 12; ++i)
+        path += "segment-" + std::to_string(i) + "/";
+    const char* keywords[] = {"alpha widgets", "beta widgets", "gamma widgets"};
+    for (int i = 0; i < 3; ++i) {
+        const fw::Int64 k = db.AddKeyword(keywords[i]);
+        const std::string url = path + std::to_string(i);
+        // A line end inside a value does not start a second line either.
+        const std::string shown = i == 1 ? "lorem ipsum\r\n" + title : title;
+        db.AddCheck(db.when, {k, 1, i + 1, url.c_str(), shown.c_str(), true, i + 2, i - 1});
+    }
+    db.source.Add(Filter("Long values", "rank > 0", "keyword,foundurl,title,change", "name"));
+    ReportRenderer r(db.source);
+    const QString pdf = db.dir.path() + "/long.pdf";
+    ASSERT_EQ(r.RenderTemplate(fw::FolderItem(fw::String(pdf.toStdString()))),
+              ReportRenderer::Outcome::Written);
+
+    // The table stands at the page's left margin (20) plus its own left (10).
+    const double edges[] = {30, 30 + 163, 30 + 2 * 163, 30 + 3 * 163, 30 + 3 * 163 + 60};
+    auto columnOf = [&](double x) {
+        for (int c = 0; c < 4; ++c)
+            if (x >= edges[c] && x < edges[c + 1]) return c;
+        return -1;
+    };
+    auto inVocabulary = [&](std::string w) {
+        if (w.size() > 3 && w.compare(w.size() - 3, 3, "...") == 0) w.resize(w.size() - 3);
+        for (const std::string& v : vocabulary)
+            if (!w.empty() && v.rfind(w, 0) == 0) return true;
+        return false;
+    };
+    std::set<double> lines;
+    int urls = 0, shortenedTitles = 0;
+    for (const Word& w : WordsOnPage(pdf, 2)) {
+        int expected = -1;
+        if (w.text.rfind("http://", 0) == 0) {
+            expected = 1;
+            ++urls;
+            EXPECT_EQ(w.text.substr(w.text.size() - 3), "...") << w.text;
+        } else if (w.text == "alpha" || w.text == "beta" || w.text == "gamma" || w.text == "widgets") {
+            expected = 0;
+        } else if (w.text == "..." || inVocabulary(w.text)) {
+            expected = 2;
+            if (w.text.size() >= 3 && w.text.compare(w.text.size() - 3, 3, "...") == 0) ++shortenedTitles;
+        } else {
+            continue;
+        }
+        EXPECT_EQ(columnOf(w.xMin), expected) << w.text;
+        EXPECT_LE(w.xMax, edges[expected + 1]) << w.text << " runs out of its cell";
+        lines.insert(std::round(w.yMin * 10) / 10);
+    }
+    EXPECT_EQ(urls, 3);
+    EXPECT_EQ(shortenedTitles, 3) << "every title ends in \"...\"";
+    EXPECT_EQ(lines.size(), 3u) << "one line per row, every value on it";
 }
 
 TEST(ReportRendererTest, VariablesAreReplacedInPlainAndStyledText) {

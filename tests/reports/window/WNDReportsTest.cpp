@@ -2,6 +2,7 @@
 // without checks, the live-preview cycle with real timers and render threads,
 // sections added, removed and edited, export and publish.
 #include "../ReportsTestSupport.h"
+#include "app/UrlCatcher.h"
 #include "common/FileDialogs.h"
 
 #include "reports/dialogs/WNDReportEditor.h"
@@ -32,6 +33,7 @@
 #include "support/FileCommands.h"
 
 #include "framework/gui/FileDialog.h"
+#include "framework/gui/TextArea.h"
 #include "framework/threads/CriticalSection.h"
 #include "framework/threads/Timer.h"
 
@@ -39,6 +41,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QTimer>
 
@@ -342,11 +346,13 @@ TEST(WNDReportsTest, UpdateFilterRendersOnlyForASectionStillInTheList) {
     EXPECT_TRUE(w->templateModified);
 }
 
-// Answers the next save dialog with `path` (or cancels with an empty one).
-void AnswerSaveDialog(const QString& path) {
-    QTimer::singleShot(50, [path] {
+// Answers the next save dialog with `path` (or cancels with an empty one);
+// `look` sees the dialog first.
+void AnswerSaveDialog(const QString& path, std::function<void(QFileDialog*)> look = {}) {
+    QTimer::singleShot(50, [path, look] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible()) {
+                if (look) look(d);
                 if (path.isEmpty()) {
                     d->reject();
                 } else {
@@ -355,8 +361,42 @@ void AnswerSaveDialog(const QString& path) {
                 return;
             }
         }
-        AnswerSaveDialog(path);
+        AnswerSaveDialog(path, look);
     });
+}
+
+TEST(WNDReportsTest, CreateReportWritesTheHiddenTextWhereTheUserSaysAndOpensIt) {
+    Site db;
+    UrlCatcher opened;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+    const std::string html = "<html><body>\n<p>Ranks of www.example.com \xc3\xa4</p>\n</body></html>";
+    w->EditField1->Text(html);
+    const QString target = db.dir.path() + "/Website Report.html";
+
+    QStringList texts;
+    QString name;
+    AnswerSaveDialog(QString(), [&](QFileDialog* d) {
+        for (QLabel* label : d->findChildren<QLabel*>())
+            if (label->isVisible()) texts << label->text();
+        if (auto* field = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name = field->text();
+    });
+    w->CreateReport();
+    EXPECT_TRUE(texts.contains("Select a location to save your report too."))
+        << texts.join('|').toStdString();
+    EXPECT_EQ(name.toStdString(), "Website Report.html");
+    EXPECT_FALSE(QFile::exists(target)) << "cancelled: nothing written";
+    EXPECT_TRUE(opened.urls.empty());
+
+    AnswerSaveDialog(target);
+    w->CreateReport();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), html);
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(target));
+    EXPECT_TRUE(db.dialogs->shown.empty());
 }
 
 TEST(WNDReportsTest, ExportWritesTheWholeReportAlsoDuringAPreview) {
