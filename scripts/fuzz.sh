@@ -3,6 +3,7 @@
 #   scripts/fuzz.sh [target|all] [seconds per target, default 60]
 # Targets of tests/fuzz (corpus tests/fuzz/corpus/<target>):
 #   http_reply rtf preferences text_fields utf8
+#   result_page feed sibling_db keyword_import
 # Targets of the PDF font readers in tests/pdf/fuzz (corpus tests/fixtures/fuzz/<target>,
 # made by scripts/make-test-fonts.py; scripts/fuzz-pdf-fonts.sh runs only these):
 #   font cmap dfont
@@ -14,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fuzz_targets="http_reply rtf preferences text_fields utf8"
+fuzz_targets+=" result_page feed sibling_db keyword_import"
 pdf_targets="font cmap dfont"
 target=${1:-all}
 seconds=${2:-60}
