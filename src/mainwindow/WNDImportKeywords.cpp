@@ -2,13 +2,13 @@
 
 #include "controls/cScroller.h"
 #include "controls/canvasbutton.h"
-#include "framework/core/Encodings.h"
 #include "framework/core/Numbers.h"
 #include "framework/files/TextInputStream.h"
 #include "framework/gui/ImplicitInstance.h"
 #include "framework/gui/Place.h"
 #include "framework/gui/StaticText.h"
 #include "framework/threads/Thread.h"
+#include "mainwindow/KeywordFile.h"
 #include "mainwindow/MainWindowServices.h"
 #include "platform/buttons/FWPushbutton.h"
 #include "platform/lists/MixedStateListbox.h"
@@ -28,17 +28,6 @@ fw::ImplicitInstance<WNDImportKeywords>& TheInstance() {
 }
 
 using fw::Place;
-
-// The file's text as UTF-8; bytes that are not UTF-8 are read as Windows-1252.
-fw::String AsUTF8(const fw::String& bytes) {
-    if (fw::IsValidUTF8(bytes)) return fw::DefineEncoding(bytes, fw::Encodings::UTF8());
-    return fw::ConvertEncoding(fw::DefineEncoding(bytes, fw::Encodings::WindowsANSI()),
-                               fw::Encodings::UTF8());
-}
-
-bool IsBlank(const std::string& s) {
-    return s.find_first_not_of(" \t") == std::string::npos;
-}
 
 } // namespace
 
@@ -165,30 +154,6 @@ void WNDImportKeywords::Event_Open() {
     }
 }
 
-std::vector<fw::String> WNDImportKeywords::SplitKeywords(const fw::String& text) {
-    // The first line decides the separator; every line end (CR, LF, CR LF)
-    // ends an item too.
-    const std::string& bytes = text.str();
-    const std::string firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
-    char separator = '\n';
-    if (firstLine.find(',') != std::string::npos)
-        separator = ',';
-    else if (firstLine.find('\t') != std::string::npos)
-        separator = '\t';
-    std::vector<fw::String> names;
-    std::unordered_set<fw::String> seen;
-    size_t start = 0;
-    for (size_t i = 0; i <= bytes.size(); ++i) {
-        if (i < bytes.size() && bytes[i] != separator && bytes[i] != '\r' && bytes[i] != '\n') continue;
-        std::string item = bytes.substr(start, i - start);
-        start = i + 1;
-        if (IsBlank(item)) continue;
-        fw::String name = fw::DefineEncoding(fw::String(std::move(item)), fw::Encodings::UTF8());
-        if (seen.insert(name).second) names.push_back(std::move(name));
-    }
-    return names;
-}
-
 void WNDImportKeywords::LoadFile(const fw::FolderItem& file, MainWindowServices* mainWindow) {
     myWindow = mainWindow;
     fw::FolderItem item = file;
@@ -199,7 +164,7 @@ void WNDImportKeywords::LoadFile(const fw::FolderItem& file, MainWindowServices*
         stream.reset();
     }
     if (stream) {
-        const std::vector<fw::String> names = SplitKeywords(AsUTF8(stream->ReadAll()));
+        const std::vector<fw::String> names = KeywordFile::Items(stream->ReadAll());
         stream->Close();
         for (const fw::String& name : names) {
             ListBox1->AddRow(name);

@@ -1,9 +1,6 @@
 #pragma once
 // WNDImportKeywords: the "Import Keywords" floating panel. LoadFile lists the
-// items of a keyword file as ticked rows (commas, tabs or line ends separate
-// them, as the file's first line decides; line ends always end an item too;
-// empty items are dropped and a name repeated in one file, letter case
-// ignored, is listed once; a file that is not UTF-8 is read as Windows-1252).
+// items of a keyword file (KeywordFile) as ticked rows.
 // "Import" hands the ticked names to the main window, which adds those the
 // selected web site does not have yet, and closes the panel when it did.
 // One instance at most; it keeps its place in the preferences.
@@ -34,9 +31,6 @@ public:
     // Appends the file's items as ticked rows and shows the panel; the
     // import will go to `mainWindow`.
     void LoadFile(const fw::FolderItem& file, MainWindowServices* mainWindow);
-
-    // The items of a keyword file's text, as LoadFile lists them.
-    static std::vector<fw::String> SplitKeywords(const fw::String& text);
 
     void ListBox1_Open();
     void ListBox1_DoubleClick();

@@ -103,21 +103,31 @@ String MacPADVersionCheckSocket::translateEntities(const String& text) {
 void MacPADVersionCheckSocket::Event_PageReceived(const String&, fw::Integer httpStatus,
                                                   const fw::InternetHeaders&, const String& content) {
     if (!m_running) return;
-    if (httpStatus == 404) return returnError(3, "404 error returned from server");
+    String message;
+    const fw::Integer code = ReadReply(httpStatus, content, message);
+    returnError(code, message);
+}
+
+fw::Integer MacPADVersionCheckSocket::ReadReply(fw::Integer httpStatus, const String& content,
+                                                String& message) {
+    auto fail = [&](fw::Integer code, const char* text) {
+        message = text;
+        return code;
+    };
+    if (httpStatus == 404) return fail(3, "404 error returned from server");
     const std::string& body = content.str();
     const size_t start = FindNoCase(LowerAscii(body), "<?xml", 0);
-    if (start == std::string::npos) return returnError(3, "File was not valid XML");
+    if (start == std::string::npos) return fail(3, "File was not valid XML");
     const std::string text = body.substr(start);
     const std::string lower = LowerAscii(text);
 
     const size_t key = FindNoCase(lower, ">productVersion<", 0);
-    if (key == std::string::npos) return returnError(4, "productVersion tag was not found");
+    if (key == std::string::npos) return fail(4, "productVersion tag was not found");
     const size_t open = FindNoCase(lower, "<string>", key);
-    if (open == std::string::npos) return returnError(4, "string key after productVersion tag was not found");
+    if (open == std::string::npos) return fail(4, "string key after productVersion tag was not found");
     const size_t valueStart = open + 8;
     const size_t close = lower.find('<', valueStart);
-    if (close == std::string::npos)
-        return returnError(4, "The closing tag for the version string was not found");
+    if (close == std::string::npos) return fail(4, "The closing tag for the version string was not found");
     pNewVersion = fw::Lowercase(translateEntities(text.substr(valueStart, close - valueStart)));
 
     auto stringAfter = [&](const char* keyName) -> String {
@@ -148,8 +158,8 @@ void MacPADVersionCheckSocket::Event_PageReceived(const String&, fw::Integer htt
         }
     }
 
-    if (compareVersion(pNewVersion, pCurrentVersion)) return returnError(5, "New version found");
-    returnError(0, "No new version");
+    if (compareVersion(pNewVersion, pCurrentVersion)) return fail(5, "New version found");
+    return fail(0, "No new version");
 }
 
 fw::Integer MacPADVersionCheckSocket::getCharType(const String& part) {

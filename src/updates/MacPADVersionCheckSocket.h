@@ -43,6 +43,10 @@ protected:
     static fw::String translateEntities(const fw::String& text);
     void returnError(fw::Integer code, const fw::String& message);
 
+    // Reads a reply (status and body) into the fields above; answers the
+    // result code and sets `message` to its text.
+    fw::Integer ReadReply(fw::Integer httpStatus, const fw::String& content, fw::String& message);
+
     void Event_PageReceived(const fw::String& url, fw::Integer httpStatus, const fw::InternetHeaders& headers,
                             const fw::String& content) override;
     void Event_DownloadComplete(const fw::String&, fw::Integer, const fw::InternetHeaders&,

@@ -1,6 +1,7 @@
 // Runs a fuzz target over every file of the folders given (its checked-in
 // corpus), with the normal compiler: what CI replays on every run. Each input
-// is named before it runs, so a failure says which one it was.
+// is named before it runs, so a failure says which one it was. Every fuzz
+// target of the tree links this one program (tests/fuzz, tests/pdf/fuzz).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
