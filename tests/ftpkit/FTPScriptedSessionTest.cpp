@@ -170,6 +170,12 @@ TEST(FTPScriptedSession, EveryMutatedSessionEndsInOneEvent) {
         }
     }
 
+    // A size past any file's reads as unknown, and the listing still arrives.
+    std::vector<std::string> hugeSize = script;
+    hugeSize[5] = "150 (2" + std::string(308, '0') + " bytes)\r\n226 ok\r\n";
+    const Outcome huge = PlaySession(hugeSize, listing);
+    EXPECT_EQ(huge.events, clean.events) << Joined(huge.events);
+
     // Listings of every shape; the peer's data may be anything.
     for (const std::string& data :
          {std::string(), std::string("\r\n\r\n"), std::string(200000, '-'), std::string("\0\xff\n", 3),
