@@ -81,6 +81,7 @@ bool IsWebAddress(const fw::String& url) {
 } // namespace
 
 App::App() {
+    Identify(ProductInfo::kApplicationName, ProductInfo::kMakerName, ProductInfo::kBundleIdentifier);
     LongVersion(ProductInfo::kLongVersion);
     // The main bundle answers the same version to Core Foundation callers.
     macos::SetMainBundleVersion(ProductInfo::kLongVersion);

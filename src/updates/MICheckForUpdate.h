@@ -6,6 +6,7 @@
 class MICheckForUpdate : public fw::AppleMenuItem {
 public:
     using fw::AppleMenuItem::AppleMenuItem;
+    fw::Boolean HandlesItself() const override { return true; }
 
 protected:
     void Event_EnableMenu() override;

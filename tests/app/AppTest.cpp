@@ -14,13 +14,29 @@
 #include "framework/core/MessageDialog.h"
 #include "framework/gui/MenuDispatcher.h"
 #include "framework/gui/PushButton.h"
+#include "framework/gui/StaticText.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
+#include "graphs/WNDAdvancedCompare.h"
+#include "graphs/WNDAskWindow.h"
+#include "graphs/WNDCompareGraph.h"
+#include "graphs/mCompetitorAnalysis.h"
 #include "macos/CoreFoundation.h"
 #include "mainwindow/WNDMain.h"
+#include "mainwindow/WNDOptimizeDatabase.h"
 #include "mainwindow/cLSTWebSites.h"
+#include "platform/cocoa/SpellCheckEditField.h"
+#include "pluginkit/ApplicationMBS.h"
 #include "preferences/Preferences.h"
 #include "preferences/TransportableArray.h"
 #include "preferences/TransportableString.h"
+#include "preferences/WNDPreferences.h"
+#include "publishing/WNDFTPUpload.h"
+#include "reports/dialogs/WNDReportOptions.h"
+#include "reports/templates/ReportTemplate.h"
+#include "reports/templates/WNDAskReportName.h"
 #include "servers/TestHttpServer.h"
+#include "support/AboutWindow.h"
 #include "support/ProductInfo.h"
 #include "support/WNDReportIssue.h"
 #include "updates/OnOpenVersionCheck.h"
@@ -28,9 +44,11 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -122,6 +140,141 @@ protected:
     std::unique_ptr<App> app;
     std::unique_ptr<fw::ScriptedDialogs::Scope> dialogs;
 };
+
+TEST_F(AppTest, TheDesktopKnowsTheApplicationByTheProductsName) {
+    QCoreApplication::setApplicationName(QString());
+    QCoreApplication::setOrganizationName(QString());
+    QGuiApplication::setDesktopFileName(QString());
+    NewApp();
+    EXPECT_EQ(pluginkit::ApplicationNameMBS().str(), "Brannic Rankvane");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(),
+              "Brannic Rankvane"); // message boxes, untitled windows
+    EXPECT_EQ(QCoreApplication::organizationName().toStdString(), "Brannic Software");
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "com.brannicware.rankvane");
+    ASSERT_TRUE(app->MenuHandlers().Invoke("HelpAbout"));
+    EXPECT_EQ(AboutWindow::Instance()->StatAppName->Text().str(), "Brannic Rankvane");
+    AboutWindow::Instance()->Close();
+}
+
+namespace {
+
+using Fields = std::vector<std::pair<std::string, fw::RectControl*>>;
+
+template <class W> W* OpenWindow() {
+    for (fw::Integer i = 0; i < fw::Window::WindowCount(); ++i)
+        if (auto* w = dynamic_cast<W*>(fw::Window::WindowAt(i)); w && !w->IsClosed()) return w;
+    return nullptr;
+}
+
+// Opens a form through `open` (modal or not) and answers which of its text
+// `fields` holds the keyboard focus once the form is the active window (""
+// when none does); then closes the form.
+template <class W>
+std::string FocusedFieldOnOpening(const std::function<void()>& open,
+                                  const std::function<Fields(W*)>& fields) {
+    std::string focused = "(not shown)";
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        W* w = nullptr;
+        if (apptest::WaitFor([&] { return (w = OpenWindow<W>()) && w->Active(); })) {
+            focused.clear();
+            for (auto& [name, field] : fields(w))
+                if (field->HasFocus()) focused = name;
+            w->Hide(); // ends a modal loop
+        }
+        done = true;
+    });
+    open();
+    apptest::WaitFor([&] { return done; });
+    if (W* w = OpenWindow<W>()) w->Close();
+    apptest::Flush();
+    return focused;
+}
+
+} // namespace
+
+// A form opens with the keyboard focus in its first text field in tab order
+// (push buttons take none), so that typing goes there at once.
+TEST_F(AppTest, FormsOpenWithTheFocusInTheirFirstTextField) {
+    std::vector<std::string> seen;
+    Launch([&] {
+        WNDMain* main = WNDMain::Instance();
+        WriteFile(dir.path() + "/report.pdf", "%PDF-1.4\n");
+        const fw::FolderItem report(fw::String((dir.path() + "/report.pdf").toStdString()));
+        auto row = [&](const char* form, const std::string& focused) {
+            seen.push_back(std::string(form) + ": " + focused);
+        };
+
+        mCompetitorAnalysis::CompetitorWindowOpened = false;
+        WNDCompareGraph* compare = WNDCompareGraph::Instance();
+        compare->Showme(-1);
+        row("Template Title",
+            FocusedFieldOnOpening<WNDAskWindow>([&] { compare->TBSaveAnalysis_Action(); },
+                                                [](WNDAskWindow* w) {
+                                                    return Fields{{"title", w->EditField1s[1]}};
+                                                }));
+        row("Advanced Settings",
+            FocusedFieldOnOpening<WNDAdvancedCompare>(
+                [&] { QTest::mouseClick(compare->PushButton1->Widget(), Qt::LeftButton); },
+                [](WNDAdvancedCompare* w) {
+                    return Fields{{"txtGraphTitle", w->txtGraphTitle}};
+                }));
+        compare->Close();
+        apptest::Flush();
+
+        row("Report template name",
+            FocusedFieldOnOpening<WNDAskReportName>([&] { WNDAskReportName::Instance()->ShowMe(main); },
+                                                    [](WNDAskReportName* w) {
+                                                        return Fields{{"txtName", w->txtName}};
+                                                    }));
+        row("Report options", FocusedFieldOnOpening<WNDReportOptions>(
+                                  [&] { WNDReportOptions::ShowMe(main, fw::New<ReportTemplate>()); },
+                                  [](WNDReportOptions* w) {
+                                      return Fields{{"txtReportTitle", w->txtReportTitle},
+                                                    {"txtReportDescription", w->txtReportDescription}};
+                                  }));
+        row("Upload",
+            FocusedFieldOnOpening<WNDFTPUpload>([&] { WNDFTPUpload::Instance()->ShowMe(report, main); },
+                                                [](WNDFTPUpload* w) {
+                                                    return Fields{{"TXTServer", w->TXTServer},
+                                                                  {"TXTName", w->TXTName},
+                                                                  {"TXTPass", w->TXTPass},
+                                                                  {"TXTDir", w->TXTDir},
+                                                                  {"txtfileName", w->txtfileName}};
+                                                }));
+        row("Optimize Database",
+            FocusedFieldOnOpening<WNDOptimizeDatabase>([] { WNDOptimizeDatabase::Instance(); },
+                                                       [](WNDOptimizeDatabase* w) {
+                                                           return Fields{{"EditField1", w->EditField1}};
+                                                       }));
+        row("Preferences", FocusedFieldOnOpening<WNDPreferences>(
+                               [] { WNDPreferences::Instance()->Show(); },
+                               [](WNDPreferences* w) {
+                                   return Fields{{"txtStoreResults", w->txtStoreResults},
+                                                 {"txtDelay", w->txtDelay},
+                                                 {"txtTimeout", w->txtTimeout},
+                                                 {"txtCompanyDetails", w->txtCompanyDetails}};
+                               }));
+        row("Report issue", FocusedFieldOnOpening<WNDReportIssue>(
+                                [] {
+                                    fw::RuntimeException e("focus");
+                                    fw::Window::New<WNDReportIssue>()->askToSend(e);
+                                },
+                                [](WNDReportIssue* w) {
+                                    return Fields{{"bodyFld", w->bodyFld}};
+                                }));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "Template Title: title",
+                        "Advanced Settings: txtGraphTitle",
+                        "Report template name: txtName",
+                        "Report options: txtReportTitle",
+                        "Upload: TXTServer",
+                        "Optimize Database: EditField1",
+                        "Preferences: txtStoreResults",
+                        "Report issue: bodyFld",
+                    }));
+}
 
 TEST_F(AppTest, FirstAndSecondLaunch) {
     int rows = -1;

@@ -229,15 +229,18 @@ TEST_F(MenuBar1Test, SharedShortcutsReachTheItemWithATaker) {
     w->Close();
 }
 
-TEST_F(MenuBar1Test, ItemsWithoutHandlersAreEnabledAndDoNothing) {
+TEST_F(MenuBar1Test, ItemsWithoutHandlersAreDisabledAndDoNothing) {
     fw::MenuDispatcher::RunEnablePass();
     for (const char* name : {"FilePageSetup", "FindFind", "SpellingCheckSpellingasYouType",
-                             "WindowGatherWindows", "FileClose"}) {
+                             "WindowGatherWindows", "FileClose", "EditUndo", "EditRedo"}) {
         auto item = MenuItems::Find(name);
         ASSERT_TRUE(item) << name;
-        EXPECT_TRUE(item->Enabled()) << name;
+        EXPECT_FALSE(item->Enabled()) << name;
         EXPECT_FALSE(fw::MenuDispatcher::Choose(*item)) << name;
     }
+    // Items whose class carries the command stay on with no handler bound.
+    for (const char* name : {"FileQuit", "HelpCheckForUpdate", "EditSpecialCharacters"})
+        EXPECT_TRUE(MenuItems::Find(name)->Enabled()) << name;
 }
 
 TEST_F(MenuBar1Test, FirstMenuUpdateRemovesThePlaceholderEntry) {

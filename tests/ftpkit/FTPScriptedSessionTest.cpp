@@ -86,10 +86,12 @@ struct Outcome {
 };
 
 // Logs in and lists "/"; counts the events that end the session.
-Outcome PlaySession(const std::vector<std::string>& replies, const std::string& listing) {
+// A session meant to succeed gets a time-out no loaded machine reaches.
+Outcome PlaySession(const std::vector<std::string>& replies, const std::string& listing,
+                    int timeoutMs = 30000) {
     ScriptedPeer peer(replies, listing);
     ftpkit::FTPSocket client;
-    client.TimeoutMilliseconds(1000);
+    client.TimeoutMilliseconds(timeoutMs);
     Outcome out;
     auto final = [&out](const std::string& e) {
         out.events.push_back(e);
@@ -163,10 +165,16 @@ TEST(FTPScriptedSession, EveryMutatedSessionEndsInOneEvent) {
             else
                 mutated[step] = m;
             SCOPED_TRACE("reply " + std::to_string(step) + " replaced by: " + m.substr(0, 40));
-            const Outcome o = PlaySession(mutated, listing);
+            const Outcome o = PlaySession(mutated, listing, 1000);
             EXPECT_EQ(o.finals, 1u) << Joined(o.events);
         }
     }
+
+    // A size past any file's reads as unknown, and the listing still arrives.
+    std::vector<std::string> hugeSize = script;
+    hugeSize[5] = "150 (2" + std::string(308, '0') + " bytes)\r\n226 ok\r\n";
+    const Outcome huge = PlaySession(hugeSize, listing);
+    EXPECT_EQ(huge.events, clean.events) << Joined(huge.events);
 
     // Listings of every shape; the peer's data may be anything.
     for (const std::string& data :

@@ -342,7 +342,8 @@ TEST_F(FTPSocketTest, UploadReplacesThePublishedFileOnlyWhenComplete) {
         const QString published = QDir(server.Root()).filePath("site/report.pdf");
         WriteFile(published, earlier);
         Session s;
-        s.socket.TimeoutMilliseconds(1500);
+        // Short only where the time-out is what the case is about.
+        s.socket.TimeoutMilliseconds(std::string(c.fault) == "stall-data" ? 1500 : 30000);
         ASSERT_TRUE(s.LogIn(server.Port()));
         s.Clear();
         s.socket.UploadFile(Item(upPath), "/site/report.pdf", false, false);

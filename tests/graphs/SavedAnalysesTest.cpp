@@ -101,6 +101,27 @@ protected:
 
 } // namespace
 
+// The form opens with the focus in its title field: typing at once, without
+// a click into the field first, names the analysis.
+TEST_F(SavedAnalyses, TypingAtOnceNamesTheAnalysis) {
+    WNDCompareGraph* w = Open(mine);
+    TickRow(w->LSTKeywords, 1);
+    graphstest::WhenModal([&] {
+        WNDAskWindow* form = FindWindow<WNDAskWindow>();
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(graphstest::WaitFor([&] { return form->Active() && QApplication::focusWidget(); }));
+        QTest::keyClicks(QApplication::focusWidget(), "Typed at once");
+        QTest::mouseClick(form->BtOK->Widget(), Qt::LeftButton);
+    });
+    ClickControl(w->TBSaveAnalysis, 10, 10);
+    graphstest::Flush();
+    auto stored = Stored();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->Count(), 1);
+    EXPECT_EQ(Text(std::dynamic_pointer_cast<TransportableDictionary>(stored->Item(0).shared()), "MyName"),
+              "Typed at once");
+}
+
 TEST_F(SavedAnalyses, SaveLoadAndDelete) {
     WNDCompareGraph* w = Open(mine);
     TickRow(w->LSTKeywords, 1);

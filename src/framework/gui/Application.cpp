@@ -67,6 +67,12 @@ Application* Application::Instance() {
     return g_app;
 }
 
+void Application::Identify(const String& name, const String& organisation, const String& desktopFileName) {
+    QCoreApplication::setApplicationName(QString::fromStdString(name.str()));
+    QCoreApplication::setOrganizationName(QString::fromStdString(organisation.str()));
+    QGuiApplication::setDesktopFileName(QString::fromStdString(desktopFileName.str()));
+}
+
 Integer Application::Run() {
     Guarded([this] { Event_Open(); });
     if (m_quitRequested) return m_exitCode;

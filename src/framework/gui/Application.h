@@ -44,6 +44,11 @@ public:
     Integer WindowCount() const;
     fw::Window* Window(Integer index) const;
 
+    // Names the application for the desktop: `name` is what titles, message
+    // boxes and the About box show; `desktopFileName` is the id of its desktop
+    // entry (reverse domain, without ".desktop"). Process-wide.
+    static void Identify(const String& name, const String& organisation, const String& desktopFileName);
+
     String LongVersion() const { return m_longVersion; }
     void LongVersion(const String& v) { m_longVersion = v; }
     // Path of the running executable.

@@ -15,11 +15,32 @@ namespace fw {
 
 namespace {
 
-void ResetEnabled(MenuItem& item) {
+RectControl* FocusedControl() {
+    QWidget* f = QApplication::focusWidget();
+    return f ? RectControl::FromWidget(f) : nullptr;
+}
+
+// Where Dispatch would look for a handler of a command, front to back.
+struct HandlerScope {
+    RectControl* control = FocusedControl();
+    Window* window = Window::Frontmost();
+    Application* app = Application::Instance();
+
+    bool Handles(const MenuItem& item) const {
+        if (item.HandlesItself()) return true;
+        const String name = item.Name();
+        if (name.empty()) return false;
+        return (control && control->MenuHandlers().Has(name)) ||
+               (window && window->MenuHandlers().Has(name)) || (app && app->MenuHandlers().Has(name));
+    }
+};
+
+void ResetEnabled(MenuItem& item, const HandlerScope& scope) {
     for (Integer i = 0; i < item.Count(); ++i) {
         auto c = item.Item(i);
-        c->Enabled(c->AutoEnable());
-        ResetEnabled(*c);
+        const bool isMenu = c->Count() > 0;
+        c->Enabled(c->AutoEnable() && (isMenu || scope.Handles(*c)));
+        ResetEnabled(*c, scope);
     }
 }
 
@@ -33,11 +54,6 @@ void RaiseEnableMenu(MenuItem& item) {
         c->RaiseEnableMenu();
         if (c->Parent() == &item) RaiseEnableMenu(*c);
     }
-}
-
-RectControl* FocusedControl() {
-    QWidget* f = QApplication::focusWidget();
-    return f ? RectControl::FromWidget(f) : nullptr;
 }
 
 // Items with a shortcut matching `e`, depth first in menu-bar order.
@@ -94,7 +110,7 @@ void MenuDispatcher::Install() {
 void MenuDispatcher::RunEnablePass() {
     auto bar = MenuBar::Current();
     if (!bar) return;
-    ResetEnabled(*bar);
+    ResetEnabled(*bar, HandlerScope{});
     if (Application* app = Application::Instance()) app->RaiseEnableMenuItems();
     if (Window* w = Window::Frontmost()) w->RaiseEnableMenuItems();
     if (RectControl* c = FocusedControl()) c->RaiseEnableMenuItems();

@@ -3,11 +3,12 @@
 // to the front window's, then to the application's, then to the item's own
 // Action event; the first that answers True ends it.
 //
-// The enable pass runs before a menu opens and before a shortcut acts: every
-// AutoEnable item starts enabled (nothing is known about reachability; an item
-// that nothing handles does nothing when chosen), every other item disabled;
-// then the application, the front window, the focused control and each item's
-// EnableMenu event adjust them.
+// The enable pass runs before a menu opens and before a shortcut acts: an
+// AutoEnable item starts enabled while a command chosen from it would reach a
+// handler (the focused control's, the front window's, the application's, or
+// the item's own), an AutoEnable menu with children starts enabled, and every
+// other item starts disabled; then the application, the front window, the
+// focused control and each item's EnableMenu event adjust them.
 //
 // Shortcuts: a key press that matches the shortcut of one or more items goes to
 // those items that are enabled after the pass, in menu-bar order; the first one

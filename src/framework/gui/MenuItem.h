@@ -80,6 +80,9 @@ public:
     std::function<Boolean()> Action;
     void RaiseEnableMenu();
     Boolean RaiseAction();
+    // True when choosing the item acts even without a handler bound to its
+    // name: a bound Action, or a class that carries its own command.
+    virtual Boolean HandlesItself() const { return static_cast<bool>(Action); }
 
     // Bumped on every change of any menu's structure or texts.
     static UInt64 Revision();

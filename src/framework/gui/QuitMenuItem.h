@@ -9,6 +9,7 @@ namespace fw {
 class QuitMenuItem : public MenuItem {
 public:
     using MenuItem::MenuItem;
+    Boolean HandlesItself() const override { return true; }
 
 protected:
     Boolean Event_Action() override {

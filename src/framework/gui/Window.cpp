@@ -7,6 +7,8 @@
 #include "MenuBarView.h"
 #include "RectControl.h"
 #include "System.h"
+#include "TextArea.h"
+#include "TextField.h"
 #include "Toolbar.h"
 #include "WindowPaintBuffer.h"
 #include "WindowWidget.h"
@@ -353,6 +355,7 @@ void Window::Show() {
     if (!m_opened) FinishOpening();
     if (m_closed) return;
     PlaceForShowing(nullptr);
+    FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
@@ -378,6 +381,7 @@ void Window::ShowModal() {
     if (m_widget->isVisible()) m_widget->hide();
     m_widget->setWindowModality(Qt::ApplicationModal);
     PlaceForShowing(nullptr);
+    FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
@@ -427,9 +431,34 @@ void Window::ShowWithin(Window* parent) {
     g.moveTo(pg.x() + (pg.width() - g.width()) / 2, parent->Top());
     m_widget->setGeometry(g);
     m_everShown = true;
+    FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
+}
+
+// Push buttons take no keyboard focus on the desktop the windows were designed
+// for, so a window opens with the focus in its first text field in tab order.
+// A focus the window's code gave before showing (to a control, or to the
+// window itself through SetFocus) stays.
+void Window::FocusFirstTextField() {
+    if (m_widget->focusWidget()) return;
+    std::vector<RectControl*> order;
+    for (fw::Control* c : m_controls)
+        if (auto* rc = dynamic_cast<RectControl*>(c)) order.push_back(rc);
+    std::stable_sort(order.begin(), order.end(), [](const RectControl* a, const RectControl* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    for (RectControl* rc : order) {
+        auto* field = dynamic_cast<TextField*>(rc);
+        auto* area = dynamic_cast<TextArea*>(rc);
+        if (!field && !area) continue;
+        if (field ? field->ReadOnly() : area->ReadOnly()) continue;
+        QWidget* w = rc->Widget();
+        if (!w || !rc->AcceptFocus() || !w->isEnabledTo(m_widget) || !w->isVisibleTo(m_widget)) continue;
+        rc->SetFocus();
+        return;
+    }
 }
 
 void Window::Hide() {

@@ -235,6 +235,7 @@ private:
     void LayoutChrome();
     void SetContentSize(int w, int h);
     void PlaceForShowing(Window* parent);
+    void FocusFirstTextField();
     void RunModalLoop();
     void AttachMenuBar();
     void OnActivated();

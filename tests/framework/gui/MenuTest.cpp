@@ -251,3 +251,53 @@ TEST_F(MenuTest, EachDocumentWindowShowsTheBarBuiltFromTheModel) {
     view->actions()[0]->trigger();
     EXPECT_EQ(g_log, (std::vector<std::string>{"details"}));
 }
+
+TEST_F(MenuTest, AutoEnabledItemsAreOnOnlyWhileSomethingHandlesThem) {
+    // EditSelectAll: the focused field's own handler; FileClose: nothing yet.
+    auto selectAll = bar->FindItem("EditSelectAll");
+    auto close = bar->FindItem("FileClose");
+    auto state = [&] {
+        MenuDispatcher::RunEnablePass();
+        return std::string(selectAll->Enabled() ? "A" : "-") + (close->Enabled() ? "W" : "-");
+    };
+    w->field->SetFocus();
+    ASSERT_TRUE(w->field->HasFocus());
+    EXPECT_EQ(state(), "A-");
+    w->ClearFocus(); // the field's handlers are out of reach
+    EXPECT_EQ(state(), "--");
+
+    struct Case {
+        const char* level;
+        std::function<void()> bind, unbind;
+    };
+    const Case cases[] = {
+        {"window", [&] { w->AddMenuHandler("FileClose", [] { return true; }); },
+         [&] { w->MenuHandlers().Remove("FileClose"); }},
+        {"application", [&] { app->AddMenuHandler("FileClose", [] { return true; }); },
+         [&] { app->MenuHandlers().Remove("FileClose"); }},
+        {"the item's Action", [&] { close->Action = [] { return true; }; }, [&] { close->Action = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        c.bind();
+        EXPECT_EQ(state(), "-W") << c.level;
+        c.unbind();
+        EXPECT_EQ(state(), "--") << c.level;
+    }
+
+    // A window that is not in front does not count.
+    auto* other = Window::New<MenuWindow>();
+    other->AddMenuHandler("FileClose", [] { return true; });
+    other->Hide();
+    EXPECT_EQ(state(), "--");
+
+    // Menus stay on though none of their items is, and what EnableMenuItems
+    // sets has the last word.
+    EXPECT_TRUE(bar->FindItem("EditFind")->Enabled());
+    EXPECT_FALSE(bar->FindItem("FindFindPrevious")->Enabled());
+    w->EnableMenuItems = [&] { close->Enabled(true); };
+    EXPECT_EQ(state(), "-W");
+    w->EnableMenuItems = nullptr;
+    close->AutoEnable(false);
+    w->AddMenuHandler("FileClose", [] { return true; });
+    EXPECT_EQ(state(), "--") << "not auto-enabled: off until someone enables it";
+}

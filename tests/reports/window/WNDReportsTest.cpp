@@ -14,8 +14,11 @@
 #include "reports/window/TbReport.h"
 #include "reports/window/WNDReports.h"
 
+#include "app/MenuItemAccessors.h"
+#include "framework/gui/MenuDispatcher.h"
 #include "framework/gui/PrinterSetup.h"
 #include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
 #include "preferences/TransportableDictionary.h"
 #include "publishing/WNDFTPUpload.h"
 
@@ -80,6 +83,54 @@ bool Settled(WNDReports* w) {
         return (!w->ThreadUpdater || w->ThreadUpdater->State() == fw::Thread::NotRunning) &&
                w->TMRReDoScan->Mode() == 0 && w->TMRUpdateReport->Mode() == 0;
     });
+}
+
+// Stands for the main window: it handles Create Report and holds a text field.
+class SitesWindow : public fw::Window {
+public:
+    SitesWindow() {
+        Title("Sites");
+        field = new fw::TextField(this);
+        field->SetBounds(10, 10, 120, 22);
+        AddMenuHandler("ReportsCreateReport", [] { return true; });
+    }
+    fw::TextField* field;
+};
+
+// The items of the Reports and Edit menus that are on after an enable pass.
+std::string EnabledReportsAndEditItems() {
+    fw::MenuDispatcher::RunEnablePass();
+    std::string on;
+    for (const char* name : {"ReportsCreateReport", "ReportsNewFilter", "ReportsDuplicate",
+                             "ReportsEditFilterProperties", "ReportsSaveReport", "EditUndo", "EditRedo"})
+        if (MenuItems::Find(name)->Enabled()) on += (on.empty() ? "" : " ") + std::string(name);
+    return on;
+}
+
+TEST(WNDReportsTest, ReportsAndEditMenusFollowTheWindowInFront) {
+    Site db;
+    auto* sites = fw::Window::New<SitesWindow>();
+    ASSERT_TRUE(WaitFor([&] { return sites->Active(); }));
+    sites->ClearFocus();
+    EXPECT_EQ(EnabledReportsAndEditItems(), "ReportsCreateReport");
+    EXPECT_FALSE(fw::MenuDispatcher::Choose(*MenuItems::Find("ReportsDuplicate")));
+    sites->field->SetFocus();
+    EXPECT_EQ(EnabledReportsAndEditItems(), "ReportsCreateReport EditUndo EditRedo");
+
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_TRUE(Settled(w));
+    ASSERT_TRUE(WaitFor([&] { return w->Active(); }));
+    EXPECT_EQ(EnabledReportsAndEditItems(), "ReportsNewFilter ReportsSaveReport") << "no section selected";
+    w->LSTFilters->ListIndex(0);
+    EXPECT_EQ(EnabledReportsAndEditItems(),
+              "ReportsNewFilter ReportsDuplicate ReportsEditFilterProperties ReportsSaveReport");
+
+    w->Close();
+    Flush();
+    sites->Show();
+    ASSERT_TRUE(WaitFor([&] { return sites->Active(); }));
+    EXPECT_EQ(EnabledReportsAndEditItems(), "ReportsCreateReport EditUndo EditRedo");
 }
 
 TEST(WNDReportsTest, SiteWithoutChecksShowsTheMessageAndCloses) {
