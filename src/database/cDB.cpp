@@ -148,6 +148,10 @@ void cDB::NewDB(const fw::FolderItem& file) {
     m_opened = false;
     DataBaseFile = file;
     LinksDb->DatabaseFile(String(file.Path()));
+    // Another product's file: a table or stored query of it that never ends
+    // (an endless view or recursive query) fails instead of holding the
+    // application.
+    LinksDb->StatementStepLimit(kForeignStatementSteps);
     DBConnect();
     if (LastErrorCode == 0) ReadOptionsFromDB();
 }

@@ -47,7 +47,12 @@ public:
     virtual void DisplayError(const fw::String& unused = fw::String());
     virtual fw::String GetOption(const fw::String& key);
     // Opens an existing file read-only; nothing when the file is missing.
+    // Each statement on it is bounded by kForeignStatementSteps.
     virtual void NewDB(const fw::FolderItem& file);
+    // The work one statement may do on a file opened read-only (another
+    // product's), in SQLite virtual-machine steps: many times what the
+    // readers' queries need on a file of a million rows.
+    static constexpr fw::Int64 kForeignStatementSteps = 20'000'000;
     virtual void ReadOptionsFromDB();
     virtual void WriteOptionsToDB();
     virtual void SQLExecute(const fw::String& sql);

@@ -46,7 +46,8 @@ const std::vector<std::vector<std::string>>& Baseline() {
     static const std::vector<std::vector<std::string>> rows = [] {
         fuzz::EnsureSurroundings();
         auto db = std::make_shared<RankDB>();
-        db->NewDB("Fuzz", fw::FolderItem(fw::String(fuzz::TemporaryFolder("feed"))));
+        db->NewDB("Fuzz",
+                  fw::FolderItem(fw::String(fuzz::TemporaryFolder("feed", [] { DBGlobals::MyDB.reset(); }))));
         FUZZ_CHECK(db->LastErrorCode == 0);
         DBGlobals::MyDB = db;
         db->LinksDb->Commit();

@@ -2,11 +2,13 @@
 // What the targets that reach the application's subsystems need around them:
 // a core application object, message boxes that are answered and forgotten
 // (a recorder would grow with every input), and a private temporary folder.
+// Each target makes one folder at most.
 #include "framework/core/MessageDialog.h"
 
 #include <QCoreApplication>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,11 +34,21 @@ inline void EnsureSurroundings() {
     (void)done;
 }
 
-// A new folder under the system's temporary folder, for this process.
-inline std::string TemporaryFolder(const char* what) {
+// A new folder under the system's temporary folder, removed when the process
+// exits normally; `release` runs first, to close what is open in it.
+inline std::string TemporaryFolder(const char* what, void (*release)() = nullptr) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rankvane-fuzz-" + what + "-XXXXXX";
     if (!mkdtemp(pattern.data())) std::abort();
+    static std::string folder;
+    static void (*releaseFirst)() = nullptr;
+    folder = pattern;
+    releaseFirst = release;
+    std::atexit([] {
+        if (releaseFirst) releaseFirst();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    });
     return pattern;
 }
 

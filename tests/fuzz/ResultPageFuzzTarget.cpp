@@ -51,7 +51,8 @@ const Setup& Once() {
         fuzz::EnsureSurroundings();
         Preferences::TestSetup();
         auto db = std::make_shared<RankDB>();
-        db->NewDB("Fuzz", fw::FolderItem(fw::String(fuzz::TemporaryFolder("result-page"))));
+        db->NewDB("Fuzz", fw::FolderItem(fw::String(
+                              fuzz::TemporaryFolder("result-page", [] { DBGlobals::MyDB.reset(); }))));
         FUZZ_CHECK(db->LastErrorCode == 0);
         DBGlobals::MyDB = db;
         Setup s;

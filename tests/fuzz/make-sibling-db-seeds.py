@@ -39,7 +39,7 @@ LEXMINT_ROWS = [
 
 
 def smart(sql):
-    return ["INSERT INTO groups VALUES (9,'Hostile',%s,0)" % quote(sql)]
+    return [OPTIONS, "INSERT INTO groups VALUES (9,'Hostile',%s,0)" % quote(sql)]
 
 
 def quote(s):
@@ -52,7 +52,7 @@ SEEDS = {
     "keyword-product": [URLS, SUGGESTED, OPTIONS] + LEXMINT_ROWS,
     "both-products": [DOMAINS, GROUPS, RELATIONS, OPTIONS, URLS, SUGGESTED] + DOMAIN_ROWS + GROUP_ROWS
     + LEXMINT_ROWS,
-    "tables-without-columns": ["CREATE TABLE groups (x)", "CREATE TABLE domains (y)", "CREATE TABLE urls (z)",
+    "tables-without-columns": [OPTIONS, "CREATE TABLE groups (x)", "CREATE TABLE domains (y)", "CREATE TABLE urls (z)",
                                "CREATE TABLE suggested (w)", "INSERT INTO groups VALUES (1)",
                                "INSERT INTO urls VALUES (1)"],
     "columns-of-other-types": [DOMAINS, GROUPS, URLS, SUGGESTED, OPTIONS,
@@ -68,9 +68,9 @@ SEEDS = {
                                 "CREATE VIEW domains AS SELECT b AS domainName FROM base",
                                 "CREATE VIEW urls AS SELECT a AS id, b AS url FROM base",
                                 "CREATE VIEW options AS SELECT b AS key, a AS keyvalue FROM base"],
-    "broken-view": ["CREATE TABLE base (a)", "CREATE VIEW groups AS SELECT * FROM base",
+    "broken-view": [OPTIONS, "CREATE TABLE base (a)", "CREATE VIEW groups AS SELECT * FROM base",
                     "CREATE VIEW urls AS SELECT missingcol FROM base"],
-    "options-table-odd": [OPTIONS, "INSERT INTO options VALUES ('version', NULL)",
+    "options-table-odd": [OPTIONS, GROUPS, "INSERT INTO groups VALUES (1,'G','',0)", "INSERT INTO options VALUES ('version', NULL)",
                           "INSERT INTO options VALUES ('version', 'x')", "INSERT INTO options VALUES ('', '')"],
     "smart-group-writes": [DOMAINS, GROUPS, RELATIONS] + DOMAIN_ROWS + smart("DELETE FROM domains"),
     "smart-group-two-statements": [DOMAINS, GROUPS] + DOMAIN_ROWS + smart("SELECT 1; DROP TABLE domains"),
@@ -82,7 +82,11 @@ SEEDS = {
         "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 50) SELECT x AS domainName FROM c"),
     "smart-group-functions": [DOMAINS, GROUPS] + smart(
         "SELECT load_extension('x') AS domainName UNION SELECT randomblob(64) UNION SELECT sqlite_version()"),
-    "plain-group-huge-id": [DOMAINS, GROUPS, RELATIONS, "INSERT INTO groups VALUES (9223372036854775807,'Big','',0)",
+    "smart-group-endless": [DOMAINS, GROUPS] + smart(
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x AS domainName FROM c"),
+    "smart-group-endless-count": [DOMAINS, GROUPS] + smart(
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) AS domainName FROM c"),
+    "plain-group-huge-id": [DOMAINS, GROUPS, RELATIONS, OPTIONS, "INSERT INTO groups VALUES (9223372036854775807,'Big','',0)",
                             "INSERT INTO groups VALUES (-2147483649,'Small','',1)"],
     "trigger-on-read-tables": [DOMAINS, GROUPS, OPTIONS, "CREATE TABLE log (t)",
                                "CREATE TRIGGER t AFTER INSERT ON options BEGIN INSERT INTO log VALUES (1); END"],

@@ -92,12 +92,15 @@ TEST_F(SiteloreReaderTest, DetailsMatchTheDomainAnywhereInTheName) {
     EXPECT_EQ(none->RecordCount(), 0);
 }
 
-TEST_F(SiteloreReaderTest, WritingAttachingOrChainedGroupQueriesAreRefusedSilently) {
+TEST_F(SiteloreReaderTest, WritingAttachingChainedOrEndlessGroupQueriesAreRefusedSilently) {
     const std::string attach = "ATTACH DATABASE " + Quote(home.Path() + "/other.db") + " AS other";
     for (const std::string sql :
          {"DELETE FROM domains", "DROP TABLE domains", attach.c_str(),
           "SELECT * FROM domains; DELETE FROM domains", "UPDATE options SET keyvalue='x'",
-          "PRAGMA user_version=7", "SELECT * FROM nosuchtable", "INSERT INTO groups VALUES (9,'x','',1)"}) {
+          "PRAGMA user_version=7", "SELECT * FROM nosuchtable", "INSERT INTO groups VALUES (9,'x','',1)",
+          // Endless: stopped by the step limit instead of holding the window.
+          "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x AS domainName FROM c",
+          "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c"}) {
         EXPECT_FALSE(db->SQLSelect(fw::String(sql))) << sql;
         EXPECT_EQ(db->LastErrorCode, 0) << sql;
     }

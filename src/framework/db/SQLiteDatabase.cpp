@@ -156,6 +156,7 @@ Boolean SQLiteDatabase::Open(int flags) {
     sqlite3_rollback_hook(db, &SQLiteDatabase::OnRollback, this);
     m_db = db;
     m_readOnly = !writable;
+    InstallStepLimit();
     SetOK();
     return true;
 }
@@ -202,7 +203,30 @@ bool SQLiteDatabase::BeginIfNeeded(sqlite3_stmt* stmt) {
     return true;
 }
 
+// The progress handler runs once per this many virtual-machine steps.
+constexpr int kStepsPerProgressCall = 1000;
+
+void SQLiteDatabase::StatementStepLimit(Int64 steps) {
+    m_stepLimit = steps > 0 ? steps : 0;
+    InstallStepLimit();
+}
+
+void SQLiteDatabase::InstallStepLimit() {
+    if (!m_db) return;
+    if (m_stepLimit > 0)
+        sqlite3_progress_handler(m_db, kStepsPerProgressCall, &SQLiteDatabase::OnProgress, this);
+    else
+        sqlite3_progress_handler(m_db, 0, nullptr, nullptr);
+}
+
+int SQLiteDatabase::OnProgress(void* self) {
+    auto* db = static_cast<SQLiteDatabase*>(self);
+    db->m_stepsUsed += kStepsPerProgressCall;
+    return db->m_stepsUsed > db->m_stepLimit ? 1 : 0;
+}
+
 bool SQLiteDatabase::Run(sqlite3_stmt* stmt, const char* sqlStart, RecordSet* rows) {
+    m_stepsUsed = 0;
     if (IsBegin(sqlStart) && InTransaction()) {
         // The lazy transaction is already open: the explicit one joins it.
         SetOK();
@@ -353,6 +377,8 @@ Ref<ForwardRecordSet> SQLiteDatabase::SQLSelectForward(const String& sql) {
         SetError(SQLITE_MISUSE, "only a statement that reads can be read forward");
         return nullptr;
     }
+    // The step limit counts the whole forward read as one statement.
+    m_stepsUsed = 0;
     const int rc = sqlite3_step(g.stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         FailFromDb(rc);

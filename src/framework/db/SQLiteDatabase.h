@@ -54,6 +54,11 @@ public:
     // Opens the existing file for reading only; every write fails with 8.
     Boolean OpenReadOnly();
     Boolean IsConnected() const { return m_db != nullptr; }
+    // Bounds the work of every statement on this connection, counted in steps
+    // of SQLite's virtual machine (0, the default: no bound). A statement that
+    // goes past it stops and fails with 9 (interrupted). For files whose
+    // tables or stored queries are not ours.
+    void StatementStepLimit(Int64 steps);
     Boolean ReadOnly() const { return m_readOnly; }
     // Closes the connection; an open transaction is rolled back.
     void Close();
@@ -108,6 +113,8 @@ public:
 private:
     friend class ForwardRecordSet;
     static void OnRollback(void* self);
+    static int OnProgress(void* self);
+    void InstallStepLimit();
     Boolean Open(int flags);
     void SetOK();
     void SetError(int code);
@@ -124,6 +131,8 @@ private:
     String m_path;
     sqlite3* m_db = nullptr;
     bool m_readOnly = false;
+    Int64 m_stepLimit = 0;
+    Int64 m_stepsUsed = 0;
     Integer m_errorCode = 0;
     String m_errorMessage;
     std::unordered_map<std::string, sqlite3_stmt*> m_cache;

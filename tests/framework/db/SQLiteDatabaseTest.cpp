@@ -332,6 +332,40 @@ TEST_F(SQLiteDatabaseTest, ReadOnlyOpeningNeverWrites) {
     EXPECT_EQ(after.lastModified(), modified);
 }
 
+TEST_F(SQLiteDatabaseTest, AStepLimitStopsEndlessStatementsAndEveryStatementStartsAfresh) {
+    SQLiteDatabase db;
+    MakeTable(db);
+    db.StatementStepLimit(100000);
+    const char* endless[] = {
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT x FROM c",
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT count(*) FROM c",
+    };
+    for (const char* sql : endless) {
+        EXPECT_EQ(db.SQLSelect(sql), nullptr) << sql;
+        EXPECT_EQ(db.ErrorCode(), 9) << sql;
+        EXPECT_EQ(db.SQLSelectReadOnly(sql), nullptr) << sql;
+        EXPECT_EQ(db.ErrorCode(), 9) << sql;
+    }
+    // Read forward, the count has no first row to give before the limit.
+    EXPECT_EQ(db.SQLSelectForward(endless[1]), nullptr);
+    EXPECT_EQ(db.ErrorCode(), 9);
+    // Many statements, each well within the limit, add up to far more than it.
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(Count(db), 2);
+    const char* bounded =
+        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c LIMIT 1000) SELECT count(*) FROM c";
+    auto rs = db.SQLSelect(bounded);
+    ASSERT_NE(rs, nullptr);
+    EXPECT_EQ(rs->IdxField(1).Int64Value(), 1000);
+
+    // Set before opening, the limit holds from the first statement on.
+    SQLiteDatabase ro(Path("t.db"));
+    ro.StatementStepLimit(100000);
+    ASSERT_TRUE(ro.OpenReadOnly());
+    EXPECT_EQ(ro.SQLSelectReadOnly(endless[1]), nullptr);
+    EXPECT_EQ(ro.ErrorCode(), 9);
+}
+
 TEST_F(SQLiteDatabaseTest, DoubleQuotedStringLiteralsStayAccepted) {
     SQLiteDatabase db;
     MakeTable(db);
