@@ -86,14 +86,20 @@ CFStringRef NewCFString(const std::string& text) {
 }
 
 void CheckCatalogue(const std::string& bytes) {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("rankvane-plist-fuzz-" + std::to_string(getpid()));
-    static const bool made = [] {
-        std::filesystem::create_directories(folder / "Localizations");
-        SetMainBundleResourcesFolder(fw::String(folder.string()));
-        return true;
-    }();
-    (void)made;
+    // The bundle's resources folder, removed when the program ends.
+    static const struct Scratch {
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("rankvane-plist-fuzz-" + std::to_string(getpid()));
+        Scratch() {
+            std::filesystem::create_directories(folder / "Localizations");
+            SetMainBundleResourcesFolder(fw::String(folder.string()));
+        }
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } scratch;
+    const std::filesystem::path& folder = scratch.folder;
     std::ofstream(folder / "Localizations" / "Fuzz.strings", std::ios::binary | std::ios::trunc) << bytes;
 
     const StringsCatalogue entries = ParseStringsCatalogue(bytes);

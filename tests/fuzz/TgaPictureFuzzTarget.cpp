@@ -12,6 +12,7 @@
 #include "pluginkit/ThumbnailMBS.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -127,7 +128,12 @@ void CheckPictureData(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    static const std::string path = "/tmp/rankvane-tga-fuzz-" + std::to_string(getpid()) + ".tga";
+    // The file the loader reads, removed when the program ends.
+    static const struct Scratch {
+        std::string path = "/tmp/rankvane-tga-fuzz-" + std::to_string(getpid()) + ".tga";
+        ~Scratch() { std::remove(path.c_str()); }
+    } scratch;
+    const std::string& path = scratch.path;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -5,7 +5,9 @@
 // Pixel answers colours with y counted from the top either way.
 //
 // Files are untrusted: every byte is read through bounds-checked accessors,
-// and an image whose buffer would pass 256 MiB is refused (code 4).
+// an image whose buffer would pass 256 MiB is refused (code 4), and a file
+// that cannot hold the pixels it declares is refused (code 2) before any
+// buffer is made.
 #include "framework/core/Color.h"
 #include "framework/core/MemoryBlock.h"
 #include "framework/core/RuntimeException.h"
