@@ -126,8 +126,9 @@ TEST(ChartHover, TipStandsBesideThePointerFromTheFirstHover) {
     // A look at the screen with the chart and its tip (run under a real X server).
     if (const char* shot = std::getenv("CHARTTIP_SHOT")) {
         charttest::WaitFor([&] { return c.Tip()->Widget()->windowHandle()->isExposed(); });
-        QCoreApplication::processEvents();
+        QTest::qWait(300); // the picture only: let the window system draw it
         QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+        c.Tip()->Widget()->grab().save(QString::fromUtf8(shot) + ".tip.png");
     }
 }
 
