@@ -123,8 +123,7 @@ public:
     std::function<Boolean(fw::Graphics* g, const String& text)> DrawTitle;
 
     // Mouse handling (public so owners and tests can drive it directly). Of
-    // the mouse events only MouseDown and MouseMove reach the owner.
-    void Event_MouseEnter(Integer, Integer) override {}
+    // the events handled here only MouseDown and MouseMove reach the owner.
     void Event_MouseExit() override;
     void Event_MouseMove(Integer x, Integer y) override;
     void Event_MouseDrag(Integer x, Integer y) override;

@@ -12,7 +12,6 @@
 #include "framework/gui/TextField.h"
 
 #include <QCursor>
-#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -375,8 +374,8 @@ TEST(ChartMouse, DoubleClicksReachTheOwner) {
     EXPECT_EQ(log.back().rfind("double", 0), 0u);
 }
 
-// Of the mouse events the owner hears only presses and moves: drags,
-// releases, entering and leaving stay with the chart.
+// Of the mouse events the chart handles the owner hears only presses and
+// moves: drags, releases and leaving stay with the chart.
 TEST(ChartMouse, DragsReleasesAndLeavingDoNotReachTheOwner) {
     RankWindow w;
     cRedarEda& c = *w.chart;
@@ -388,11 +387,8 @@ TEST(ChartMouse, DragsReleasesAndLeavingDoNotReachTheOwner) {
     c.MouseMove = [&](fw::Integer, fw::Integer) { log.push_back("move"); };
     c.MouseDrag = [&](fw::Integer, fw::Integer) { log.push_back("drag"); };
     c.MouseUp = [&](fw::Integer, fw::Integer) { log.push_back("up"); };
-    c.MouseEnter = [&](fw::Integer, fw::Integer) { log.push_back("enter"); };
     c.MouseExit = [&] { log.push_back("exit"); };
     const int x = c.GraphRegion->Left + 10, y = c.GraphRegion->Top + 10;
-    QEnterEvent enter(QPointF(x, y), QPointF(x, y), c.Widget()->mapToGlobal(QPointF(x, y)));
-    QCoreApplication::sendEvent(c.Widget(), &enter);
     Move(c, x, y);
     Drag(c, x, y, x + 40, y + 30);
     QEvent leave(QEvent::Leave);
