@@ -135,12 +135,10 @@ void Listbox::PaintCell(Graphics& g, Integer row, Integer column, Integer width,
     prepare();
     const bool selected = real && m_rows[row].selected;
     const bool focused = HasFocus() || m_focusWithEditor;
-    bool ownHighlight = false;
     if (!Event_CellBackgroundPaint(g, row, column)) {
         const Color saved = g.ForeColor();
         Color fill = kWhite;
         if (selected) {
-            ownHighlight = true;
             fill = focused ? m_highlight : kInactiveHighlight;
         }
         g.ForeColor(fill);
@@ -173,7 +171,9 @@ void Listbox::PaintCell(Graphics& g, Integer row, Integer column, Integer width,
     prepare();
     if (m_hierarchical && column == 0 && m_rows[row].folder)
         DrawTriangle(g, TriangleRect(row), m_rows[row].expanded);
-    if (ownHighlight && focused) g.ForeColor(kWhite);
+    // A selected row's text is white while the list has the focus, whoever
+    // painted the row's highlight.
+    if (selected && focused) g.ForeColor(kWhite);
 
     const ListboxCell* cell = FindCell(row, column);
     const String empty;

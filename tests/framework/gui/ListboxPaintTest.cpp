@@ -143,17 +143,26 @@ TEST_F(ListboxPaintTest, SettingsFromTheTextHookCarryIntoTheListsOwnTextThoseOfT
 
 TEST_F(ListboxPaintTest, TheListHighlightsSelectedRowsUnlessTheBackgroundHookTakesThem) {
     list->HighlightColor(Color(0x00FF00));
-    list->AddRow("a");
-    list->AddRow("b");
+    list->AddRow("selected");
+    list->AddRow("selected too");
     list->Selected(0, true);
     list->Selected(1, true);
     list->SetFocus();
     ASSERT_TRUE(guitest::WaitFor([&] { return list->HasFocus(); }));
-    list->CellBackgroundPaint = [](Graphics&, Integer row, Integer) { return row == 1; };
+    // The hook paints row 1's highlight itself, in its own colour.
+    list->CellBackgroundPaint = [](Graphics& g, Integer row, Integer) {
+        if (row != 1) return false;
+        g.ForeColor(Color(0x000080));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
     const QImage img = listtest::Render(list);
     const int width = list->InnerWidth();
     EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(0, 255, 0)), width * 10);
     EXPECT_EQ(Count(img, QRect(0, 20, width, 20), qRgb(0, 255, 0)), 0);
+    // Either way the selected rows' text is white.
+    EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(255, 255, 255)), 5);
+    EXPECT_GT(Count(img, QRect(0, 20, width, 20), qRgb(255, 255, 255)), 5);
 }
 
 TEST(ListColumnWidthsTest, ExpressionsResolveToPixels) {
