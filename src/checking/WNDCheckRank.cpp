@@ -229,8 +229,6 @@ void WNDCheckRank::Event_Open() {
         const Integer width = Preferences::IntegerValue("Check_Width", -10000);
         const Integer height = Preferences::IntegerValue("Check_Height", -10000);
         if (left != -10000) {
-            // Shown first, so that the first showing's placement cannot move the stored frame.
-            Show();
             Left(left);
             Top(top);
             Width(width);

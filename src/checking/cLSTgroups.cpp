@@ -21,8 +21,8 @@ cLSTgroups::cLSTgroups(fw::ControlParent parent) : MegaListbox(parent) {
     fw::Listbox::CellBackgroundPaint = [this](fw::Graphics& g, Integer row, Integer column) {
         return Groups_CellBackgroundPaint(g, row, column);
     };
-    fw::Listbox::CellTextPaint = [this](fw::Graphics& g, Integer row, Integer column, Integer, Integer) {
-        return Groups_CellTextPaint(g, row, column);
+    fw::Listbox::CellTextPaint = [this](fw::Graphics& g, Integer row, Integer column, Integer x, Integer) {
+        return Groups_CellTextPaint(g, row, column, x);
     };
 }
 
@@ -244,14 +244,17 @@ fw::Boolean cLSTgroups::Groups_CellBackgroundPaint(fw::Graphics& g, Integer row,
     return painted;
 }
 
-fw::Boolean cLSTgroups::Groups_CellTextPaint(fw::Graphics& g, Integer row, Integer column) {
+fw::Boolean cLSTgroups::Groups_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x) {
     if (!IsGroup(row)) return false;
     const bool selected = Selected(row);
     g.Bold(true);
     g.TextSize(13);
     g.ForeColor(selected ? kBlack : kWhite);
+    // The caption's highlight: the list draws the caption at x on this
+    // baseline, past the disclosure triangle and the box; the highlight lies
+    // one pixel under it, shortened to the same room.
     const Integer baseline = (DefaultRowHeight() - g.TextHeight()) / 2 + g.TextAscent() + 1;
-    g.DrawString(Cell(row, column), 0, baseline, Column(0)->WidthActual() - 4, true);
+    g.DrawString(Cell(row, column), x, baseline + 1, Column(0)->WidthActual() - x - 2, true);
     g.ForeColor(selected ? kWhite : kBlack);
     return false;
 }

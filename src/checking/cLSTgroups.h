@@ -52,7 +52,7 @@ protected:
 
 private:
     fw::Boolean Groups_CellBackgroundPaint(fw::Graphics& g, fw::Integer row, fw::Integer column);
-    fw::Boolean Groups_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column);
+    fw::Boolean Groups_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column, fw::Integer x);
     fw::Int64 RowId(fw::Integer row) const;
     std::shared_ptr<cSelectedGroups> Remembered(const fw::String& caption) const;
     void Forget(const fw::String& caption);

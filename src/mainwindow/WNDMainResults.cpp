@@ -315,7 +315,7 @@ fw::Boolean WNDMain::LSTResults_CellBackgroundPaint(fw::Graphics& g, fw::Integer
 }
 
 fw::Boolean WNDMain::LSTResults_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column,
-                                              fw::Integer, fw::Integer) {
+                                              fw::Integer x, fw::Integer) {
     const fw::Integer rowHeight = LSTResults->DefaultRowHeight();
     const fw::Integer width = LSTResults->Column(column)->WidthActual();
     const bool selected = LSTResults->Selected(row);
@@ -327,7 +327,8 @@ fw::Boolean WNDMain::LSTResults_CellTextPaint(fw::Graphics& g, fw::Integer row, 
         g.TextSize(0);
         g.TextFont("System");
         g.ForeColor(selected ? fw::RGB(0, 0, 0) : fw::RGB(255, 255, 255));
-        g.DrawString(LSTResults->Cell(row, column), 0, baseline(), width - 4, true);
+        // The shadow lies one pixel under the list's own drawing of the text, at its x.
+        g.DrawString(LSTResults->Cell(row, column), x, baseline() + 1, width - x - 2, true);
         g.ForeColor(selected ? fw::RGB(255, 255, 255) : fw::RGB(0, 0, 0));
         headerDrawn = true;
     } else if (TagIs(tag, kOwnTag)) {

@@ -12,6 +12,8 @@
 #include "framework/gui/ProgressBar.h"
 #include "framework/gui/StaticText.h"
 
+#include <QAbstractScrollArea>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QWidget>
@@ -184,6 +186,61 @@ TEST_F(WNDCheckRankTest, GroupsAreTriStateAndRememberTheirEnginesAcrossCollapse)
     Tick(*w, "Denmark", fw::Listbox::Unchecked);
     l.Expanded(g, true);
     EXPECT_EQ(engines(), (std::vector<std::string>{"Google DK:0", "Yahoo DK:0"}));
+}
+
+// The engine list as it is painted: engine names dark on their light rows,
+// and each group caption with its white highlight one pixel under it, at
+// the caption's place right of the disclosure triangle and the box.
+TEST_F(WNDCheckRankTest, EngineNamesAreReadableAndGroupHighlightsLieUnderTheirCaptions) {
+    WNDCheckRank* w = Open();
+    cLSTgroups& l = *w->LStSearchEngines;
+    ASSERT_TRUE(l.IsGroup(0));
+    ASSERT_FALSE(l.IsGroup(1));
+    l.ListIndex(-1);
+    l.ScrollPosition(0);
+    QWidget* vp = static_cast<QAbstractScrollArea*>(l.Widget())->viewport();
+    QImage img(vp->size(), QImage::Format_RGB32);
+    vp->render(&img);
+    const int rh = static_cast<int>(l.DefaultRowHeight());
+    const int textRight = std::min(img.width(), 300);
+    auto rgb = [&](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 0x50; };
+    auto white = [&](int x, int y) { return rgb(x, y) == 0xFFFFFF; };
+    auto captionX = [](int depth) {
+        return depth * fw::Listbox::kIndentWidth + fw::Listbox::kIndentWidth + fw::Listbox::kCheckboxWidth +
+               2;
+    };
+
+    // Engine row: the name is inked dark, not in the light grey of the column line.
+    int inked = 0, grey = 0;
+    for (int y = rh; y < 2 * rh; ++y)
+        for (int x = captionX(1); x < textRight; ++x) {
+            if (dark(x, y)) ++inked;
+            if (rgb(x, y) == 0xD9D9D9) ++grey;
+        }
+    EXPECT_GT(inked, 20) << l.List(1).str();
+    EXPECT_EQ(grey, 0) << l.List(1).str();
+
+    // Group row: no highlight left of the box, over the triangle.
+    const int box = captionX(0) - 2 - fw::Listbox::kCheckboxWidth;
+    for (int y = 0; y < rh; ++y)
+        for (int x = 1; x < box; ++x)
+            ASSERT_FALSE(white(x, y)) << "highlight at " << x << "," << y;
+    // Under the lowest ink of each caption column lies the highlight, lighter
+    // than the group's fill.
+    const int fill = qGray(0xCDDCF3);
+    int columns = 0, lit = 0;
+    for (int x = captionX(0); x < textRight; ++x) {
+        int lowest = -1;
+        for (int y = 0; y < rh - 1; ++y)
+            if (qGray(img.pixel(x, y)) < fill - 16) lowest = y;
+        if (lowest < 0) continue;
+        ++columns;
+        if (qGray(img.pixel(x, lowest + 1)) > fill + 2) ++lit;
+    }
+    EXPECT_GT(columns, 10) << l.List(0).str();
+    EXPECT_GE(lit * 10, columns * 8) << lit << " of " << columns << " caption columns";
+    if (const char* shot = std::getenv("CHECKLIST_SHOT")) img.save(shot);
 }
 
 TEST_F(WNDCheckRankTest, SelectPopUp) {

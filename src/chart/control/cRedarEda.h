@@ -122,7 +122,8 @@ public:
     std::function<Boolean(fw::Graphics* g, const fw::Ref<cLegend>& legend)> DrawLegend;
     std::function<Boolean(fw::Graphics* g, const String& text)> DrawTitle;
 
-    // Mouse handling (public so owners and tests can drive it directly).
+    // Mouse handling (public so owners and tests can drive it directly). Of
+    // the events handled here only MouseDown and MouseMove reach the owner.
     void Event_MouseExit() override;
     void Event_MouseMove(Integer x, Integer y) override;
     void Event_MouseDrag(Integer x, Integer y) override;

@@ -99,7 +99,6 @@ void cRedarEda::Event_MouseExit() {
         if (TheNodeTip && TheNodeTip->Visible()) HideTip();
         ToolTipOverNode = nullptr;
         MouseCursor(nullptr);
-        DoubleBufferCanvas::Event_MouseExit();
     } catch (const std::exception&) {
         fw::MsgBox("Error #6a. An exception has occurred in MouseExit");
     }
@@ -185,7 +184,6 @@ void cRedarEda::Event_MouseDrag(Integer x, Integer y) {
         Redraw();
         lastX = x;
         lastY = y;
-        DoubleBufferCanvas::Event_MouseDrag(x, y);
     } catch (const fw::OutOfBoundsException&) {
         fw::MsgBox("Error #5. OutOfBoundsException in MouseDrag");
     } catch (const fw::NilObjectException&) {
@@ -259,7 +257,6 @@ void cRedarEda::Event_MouseUp(Integer x, Integer y) {
         Redraw();
         InitX = 0;
         InitY = 0;
-        DoubleBufferCanvas::Event_MouseUp(x, y);
     } catch (const std::exception&) {
         fw::MsgBox("Error #6. Exception in MouseUp");
     }

@@ -123,21 +123,22 @@ void Listbox::DrawTriangle(Graphics& g, const QRect& box, Boolean expanded) {
 }
 
 void Listbox::PaintCell(Graphics& g, Integer row, Integer column, Integer width, Integer height) {
-    PrepareCellGraphics(g);
     const bool real = row < ListCount();
     const ListboxCellExtra* extra = real ? FindExtra(row, column) : nullptr;
-    if (extra) {
-        if (extra->bold) g.Bold(true);
-        if (extra->italic) g.Italic(true);
-    }
+    auto prepare = [&] {
+        PrepareCellGraphics(g);
+        if (extra) {
+            if (extra->bold) g.Bold(true);
+            if (extra->italic) g.Italic(true);
+        }
+    };
+    prepare();
     const bool selected = real && m_rows[row].selected;
     const bool focused = HasFocus() || m_focusWithEditor;
-    bool ownHighlight = false;
     if (!Event_CellBackgroundPaint(g, row, column)) {
         const Color saved = g.ForeColor();
         Color fill = kWhite;
         if (selected) {
-            ownHighlight = true;
             fill = focused ? m_highlight : kInactiveHighlight;
         }
         g.ForeColor(fill);
@@ -164,10 +165,15 @@ void Listbox::PaintCell(Graphics& g, Integer row, Integer column, Integer width,
         g.ForeColor(saved);
     }
     if (!real) return;
+    // The text starts again from the list's settings: what a background hook
+    // set for its own drawing never reaches the text. Only the text hook's
+    // settings carry into the list's own text.
+    prepare();
     if (m_hierarchical && column == 0 && m_rows[row].folder)
         DrawTriangle(g, TriangleRect(row), m_rows[row].expanded);
-    // The list's text colour; a background hook that set its own colour keeps it.
-    if (ownHighlight && focused && g.ForeColor() == kBlack) g.ForeColor(kWhite);
+    // A selected row's text is white while the list has the focus, whoever
+    // painted the row's highlight.
+    if (selected && focused) g.ForeColor(kWhite);
 
     const ListboxCell* cell = FindCell(row, column);
     const String empty;

@@ -283,12 +283,14 @@ Integer Window::Height() const {
 }
 
 void Window::Left(Integer v) {
+    m_positionSet = true;
     QRect g = m_widget->geometry();
     g.moveLeft(v);
     m_widget->setGeometry(g);
 }
 
 void Window::Top(Integer v) {
+    m_positionSet = true;
     QRect g = m_widget->geometry();
     g.moveTop(v - ChromeHeight());
     m_widget->setGeometry(g);
@@ -328,6 +330,7 @@ void Window::AttachMenuBar() {
 void Window::PlaceForShowing(Window* parent) {
     if (m_everShown) return;
     m_everShown = true;
+    if (m_positionSet) return;
     if (!parent && (m_placement == PlacementParent || m_placement == PlacementParentScreen)) {
         for (Integer i = 0; i < WindowCount(); ++i)
             if (WindowAt(i) != this && WindowAt(i)->m_widget->isVisible()) {

@@ -234,6 +234,7 @@ private:
     int ChromeHeight() const;
     void LayoutChrome();
     void SetContentSize(int w, int h);
+    // The placement's position on the first showing, unless the code set one.
     void PlaceForShowing(Window* parent);
     void FocusFirstTextField();
     void RunModalLoop();
@@ -271,6 +272,7 @@ private:
     bool m_closing = false;
     bool m_deleteScheduled = false;
     bool m_everShown = false;
+    bool m_positionSet = false; // Left or Top set before the first showing
     int m_modalDepth = 0;
 };
 

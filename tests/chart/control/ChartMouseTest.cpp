@@ -11,10 +11,14 @@
 #include "framework/gui/Screen.h"
 #include "framework/gui/TextField.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
+#include <cstdlib>
 
 using chart::cNode;
 using chart::cRedarEda;
@@ -94,6 +98,37 @@ TEST(ChartHover, TipDescribesTheTopmostNodeAndStaysOnTheScreen) {
     EXPECT_FALSE(c.Tip()->Visible());
     EXPECT_EQ(moves.size(), 3u); // the owner gets every move
     EXPECT_TRUE(dialogs->shown.empty());
+}
+
+// The tip's place follows the pointer from the very first hover: the
+// window's placement does not centre it on its first showing.
+TEST(ChartHover, TipStandsBesideThePointerFromTheFirstHover) {
+    RankWindow w(400, 300);
+    cRedarEda& c = *w.chart;
+    struct Case {
+        int x, y;
+    };
+    for (const Case& at : {Case{150, 100}, Case{220, 140}}) {
+        c.GetNode(1, 4)->Move(at.x, at.y);
+        const QPoint global = c.Widget()->mapToGlobal(QPoint(at.x, at.y));
+        QCursor::setPos(global);
+        ASSERT_TRUE(charttest::WaitFor([&] { return QCursor::pos() == global; }));
+        Move(c, at.x, at.y);
+        ASSERT_TRUE(c.Tip());
+        ASSERT_TRUE(c.Tip()->Visible());
+        const fw::Screen screen(0);
+        ASSERT_LT(global.y() + 20 + c.Tip()->Height(), screen.AvailableHeight()); // opens below
+        EXPECT_EQ(c.Tip()->Left(), std::max<int>(global.x() - 125, screen.AvailableLeft()))
+            << "pointer at " << at.x << "," << at.y;
+        EXPECT_EQ(c.Tip()->Top(), global.y() + 20) << "pointer at " << at.x << "," << at.y;
+    }
+    // A look at the screen with the chart and its tip (run under a real X server).
+    if (const char* shot = std::getenv("CHARTTIP_SHOT")) {
+        charttest::WaitFor([&] { return c.Tip()->Widget()->windowHandle()->isExposed(); });
+        QTest::qWait(300); // the picture only: let the window system draw it
+        QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+        c.Tip()->Widget()->grab().save(QString::fromUtf8(shot) + ".tip.png");
+    }
 }
 
 TEST(ChartHover, OwnerTextHiddenCurvesAndSwitchedOffTips) {
@@ -337,6 +372,28 @@ TEST(ChartMouse, DoubleClicksReachTheOwner) {
     click(n.Left, n.Top);
     EXPECT_EQ(log.front(), "node 2.6");
     EXPECT_EQ(log.back().rfind("double", 0), 0u);
+}
+
+// Of the mouse events the chart handles the owner hears only presses and
+// moves: drags, releases and leaving stay with the chart.
+TEST(ChartMouse, DragsReleasesAndLeavingDoNotReachTheOwner) {
+    RankWindow w;
+    cRedarEda& c = *w.chart;
+    std::vector<std::string> log;
+    c.MouseDown = [&](fw::Integer, fw::Integer) {
+        log.push_back("down");
+        return false;
+    };
+    c.MouseMove = [&](fw::Integer, fw::Integer) { log.push_back("move"); };
+    c.MouseDrag = [&](fw::Integer, fw::Integer) { log.push_back("drag"); };
+    c.MouseUp = [&](fw::Integer, fw::Integer) { log.push_back("up"); };
+    c.MouseExit = [&] { log.push_back("exit"); };
+    const int x = c.GraphRegion->Left + 10, y = c.GraphRegion->Top + 10;
+    Move(c, x, y);
+    Drag(c, x, y, x + 40, y + 30);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(c.Widget(), &leave);
+    EXPECT_EQ(log, (std::vector<std::string>{"move", "down"}));
 }
 
 TEST(ChartPaint, OwnerPaintsFirstAndFailuresAreReported) {

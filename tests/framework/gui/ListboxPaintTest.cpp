@@ -94,15 +94,18 @@ TEST_F(ListboxPaintTest, CellGraphicsHasItsOriginAtTheCellAndIsClippedToIt) {
     EXPECT_EQ(Count(img, QRect(0, 40, list->InnerWidth(), 20), qRgb(255, 0, 0)), 0);
 }
 
-TEST_F(ListboxPaintTest, SettingsFromEitherHookCarryIntoTheListsOwnText) {
-    list->AddRow("llllllllllllllllllll"); // coloured by the background hook
+TEST_F(ListboxPaintTest, SettingsFromTheTextHookCarryIntoTheListsOwnTextThoseOfTheBackgroundHookDoNot) {
+    list->AddRow("llllllllllllllllllll"); // the background hook draws in blue and bold: the text stays plain
     list->AddRow("llllllllllllllllllll"); // by the text hook, which also makes it bold
     list->AddRow("llllllllllllllllllll"); // plain
     list->AddRow("llllllllllllllllllll"); // drawn by the hook itself
     list->ColumnAlignmentOffset(0, 20);
     Integer seenX = -1, seenY = -1, expectY = -1;
     list->CellBackgroundPaint = [](Graphics& g, Integer row, Integer) {
-        if (row == 0) g.ForeColor(Color(0x0000FF));
+        if (row == 0) {
+            g.ForeColor(Color(0x0000FF));
+            g.Bold(true);
+        }
         return false;
     };
     list->CellTextPaint = [&](Graphics& g, Integer row, Integer, Integer x, Integer y) {
@@ -118,8 +121,8 @@ TEST_F(ListboxPaintTest, SettingsFromEitherHookCarryIntoTheListsOwnText) {
     const QImage img = listtest::Render(list);
     const int width = list->InnerWidth();
     auto rowRect = [&](int r) { return QRect(0, r * 20, width, 20); };
-    EXPECT_GT(Count(img, rowRect(0), qRgb(0, 0, 255)), 20);
-    EXPECT_EQ(Count(img, rowRect(0), qRgb(255, 0, 0)), 0);
+    EXPECT_EQ(Count(img, rowRect(0), qRgb(0, 0, 255)), 0);
+    EXPECT_GT(Count(img, rowRect(0), qRgb(0, 0, 0)), 20);
     EXPECT_GT(Count(img, rowRect(1), qRgb(255, 0, 0)), 20);
     EXPECT_GT(Count(img, rowRect(2), qRgb(0, 0, 0)), 20);
     EXPECT_EQ(Count(img, rowRect(2), qRgb(255, 0, 0)) + Count(img, rowRect(2), qRgb(0, 0, 255)), 0);
@@ -135,21 +138,31 @@ TEST_F(ListboxPaintTest, SettingsFromEitherHookCarryIntoTheListsOwnText) {
         return last;
     };
     EXPECT_GT(lastInk(1), lastInk(2));
+    EXPECT_EQ(lastInk(0), lastInk(2));
 }
 
 TEST_F(ListboxPaintTest, TheListHighlightsSelectedRowsUnlessTheBackgroundHookTakesThem) {
     list->HighlightColor(Color(0x00FF00));
-    list->AddRow("a");
-    list->AddRow("b");
+    list->AddRow("selected");
+    list->AddRow("selected too");
     list->Selected(0, true);
     list->Selected(1, true);
     list->SetFocus();
     ASSERT_TRUE(guitest::WaitFor([&] { return list->HasFocus(); }));
-    list->CellBackgroundPaint = [](Graphics&, Integer row, Integer) { return row == 1; };
+    // The hook paints row 1's highlight itself, in its own colour.
+    list->CellBackgroundPaint = [](Graphics& g, Integer row, Integer) {
+        if (row != 1) return false;
+        g.ForeColor(Color(0x000080));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
+    };
     const QImage img = listtest::Render(list);
     const int width = list->InnerWidth();
     EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(0, 255, 0)), width * 10);
     EXPECT_EQ(Count(img, QRect(0, 20, width, 20), qRgb(0, 255, 0)), 0);
+    // Either way the selected rows' text is white.
+    EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(255, 255, 255)), 5);
+    EXPECT_GT(Count(img, QRect(0, 20, width, 20), qRgb(255, 255, 255)), 5);
 }
 
 TEST(ListColumnWidthsTest, ExpressionsResolveToPixels) {

@@ -6,7 +6,10 @@
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RectControl.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -179,6 +182,62 @@ TEST_F(WindowTest, CloseBoxAsksCancelClose) {
     w->Widget()->close();
     EXPECT_TRUE(w->IsClosed());
     EXPECT_FALSE(w->Widget()->isVisible());
+}
+
+// The placement puts a window on its first showing unless the code gave it a
+// position first, also from its own Open; later showings never move it.
+TEST_F(WindowTest, APositionSetBeforeTheFirstShowingWinsOverThePlacement) {
+    class PlacedWindow : public Window {
+    public:
+        explicit PlacedWindow(std::function<void(Window&)> onOpen) : m_onOpen(std::move(onOpen)) {
+            Width(200);
+            Height(100);
+            Visible(false);
+        }
+
+    protected:
+        void Event_Open() override {
+            if (m_onOpen) m_onOpen(*this);
+        }
+
+    private:
+        std::function<void(Window&)> m_onOpen;
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto centred = [&](Window* w) {
+        return (w->Widget()->geometry().center() - area.center()).manhattanLength() <= 2;
+    };
+    for (Integer placement : {Window::PlacementMainScreen, Window::PlacementParentScreen}) {
+        auto* plain = Window::New<PlacedWindow>(nullptr);
+        plain->Placement(placement);
+        plain->Show();
+        EXPECT_TRUE(centred(plain)) << "placement " << placement;
+
+        auto* before = Window::New<PlacedWindow>(nullptr);
+        before->Placement(placement);
+        before->Left(30);
+        before->Top(40);
+        before->Show();
+        EXPECT_EQ(before->Left(), 30) << "placement " << placement;
+        EXPECT_EQ(before->Top(), 40) << "placement " << placement;
+
+        auto* fromOpen = Window::New<PlacedWindow>([](Window& w) {
+            w.Left(50);
+            w.Top(60);
+        });
+        fromOpen->Placement(placement);
+        fromOpen->Show();
+        EXPECT_EQ(fromOpen->Left(), 50) << "placement " << placement;
+        EXPECT_EQ(fromOpen->Top(), 60) << "placement " << placement;
+
+        plain->Hide();
+        plain->Left(70);
+        plain->Show();
+        EXPECT_EQ(plain->Left(), 70) << "placement " << placement;
+        for (Window* w :
+             {static_cast<Window*>(plain), static_cast<Window*>(before), static_cast<Window*>(fromOpen)})
+            w->CloseNow();
+    }
 }
 
 TEST_F(WindowTest, ShowModalReturnsWhenHidden) {
