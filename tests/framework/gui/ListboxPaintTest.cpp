@@ -160,9 +160,20 @@ TEST_F(ListboxPaintTest, TheListHighlightsSelectedRowsUnlessTheBackgroundHookTak
     const int width = list->InnerWidth();
     EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(0, 255, 0)), width * 10);
     EXPECT_EQ(Count(img, QRect(0, 20, width, 20), qRgb(0, 255, 0)), 0);
-    // Either way the selected rows' text is white.
-    EXPECT_GT(Count(img, QRect(0, 0, width, 20), qRgb(255, 255, 255)), 5);
-    EXPECT_GT(Count(img, QRect(0, 20, width, 20), qRgb(255, 255, 255)), 5);
+    // Either way the selected rows' text is white: antialiased strokes of a
+    // thin face leave few pure white pixels, so count the nearly white ones,
+    // which neither highlight colour has.
+    auto whitish = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb p = img.pixel(x, y);
+                if (qRed(p) >= 0xD0 && qGreen(p) >= 0xD0 && qBlue(p) >= 0xD0) ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(whitish(QRect(0, 0, width, 20)), 5);
+    EXPECT_GT(whitish(QRect(0, 20, width, 20)), 5);
 }
 
 TEST(ListColumnWidthsTest, ExpressionsResolveToPixels) {
