@@ -38,11 +38,15 @@ void WNDReports::LSTFilters_Open() {
     LSTFilters->Column(1)->MinWidthActual(120);
 }
 
-Boolean WNDReports::LSTFilters_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer, Integer) {
+Boolean WNDReports::LSTFilters_CellTextPaint(fw::Graphics& g, Integer row, Integer column, Integer x,
+                                             Integer y) {
     if (column > 1) return true;
     const String text = column == 0 ? LSTFilters->List(row) : LSTFilters->Cell(row, 1);
-    const Integer left = LSTFilters->CellAlignmentOffset(row, column);
-    const Integer baseline = g.TextAscent() + (LSTFilters->GetRowHeight() - g.TextHeight()) / 2;
+    // The list's own text position (alignment offset plus its margin, its
+    // baseline), so titles line up with every other list's text rather than
+    // touching the cell's edge.
+    const Integer left = x;
+    const Integer baseline = y;
     const Integer width = LSTFilters->Column(column)->WidthActual() - (column == 0 ? 5 : 12) - left;
     g.DrawString(text, left, baseline, std::max<Integer>(width, 1), true);
     return true;

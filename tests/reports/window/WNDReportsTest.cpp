@@ -40,6 +40,7 @@
 #include "framework/threads/CriticalSection.h"
 #include "framework/threads/Timer.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -172,6 +173,34 @@ TEST(WNDReportsTest, OpeningForASiteListsItsDatesAndTheFirstTwoFilters) {
     EXPECT_FALSE(w->TBTable->Enabled());
     EXPECT_FALSE(w->chkShowAllSearchResults->Enabled());
     EXPECT_FALSE(w->SaveProgressIndicator1->Visible());
+}
+
+TEST(WNDReportsTest, SectionTitlesStartWhereTheListsOwnTextDoes) {
+    Site db;
+    WNDReports* w = WNDReports::Instance();
+    w->ShowMe(db.site);
+    ASSERT_EQ(w->LSTFilters->ListCount(), 2);
+    QWidget* vp = static_cast<QAbstractScrollArea*>(w->LSTFilters->Widget())->viewport();
+    QImage img(vp->size(), QImage::Format_RGB32);
+    vp->render(&img);
+    // The first inked column of each title row, against the row's own
+    // background at its left edge.
+    const int rowHeight = static_cast<int>(w->LSTFilters->GetRowHeight());
+    const int top = static_cast<int>(w->LSTFilters->HeaderHeight());
+    for (int row = 0; row < 2; ++row) {
+        const int y0 = top + row * rowHeight;
+        const QRgb background = img.pixel(0, y0 + 1);
+        int first = -1;
+        for (int x = 0; x < 60 && first < 0; ++x)
+            for (int y = y0 + 1; y < y0 + rowHeight - 1; ++y)
+                if (img.pixel(x, y) != background) {
+                    first = x;
+                    break;
+                }
+        SCOPED_TRACE(row);
+        EXPECT_GE(first, 2); // the list's text margin, not the cell's edge
+    }
+    w->Close();
 }
 
 TEST(WNDReportsTest, FirstRenderFollowsOpeningOnceAndLeavesTheTemplateUnchanged) {
