@@ -96,12 +96,15 @@ void cLSTVariables::Event_CellAction(fw::Integer row, fw::Integer column) {
 }
 
 fw::Boolean cLSTVariables::Event_CellBackgroundPaint(fw::Graphics& g, fw::Integer row, fw::Integer column) {
-    if (row < ListCount() && IsHeader(row)) {
+    const fw::Boolean handled = MegaListbox::Event_CellBackgroundPaint(g, row, column);
+    if (row < ListCount() && IsHeader(row) && !Selected(row)) {
+        // Answering True keeps the header's fill: the list would paint its
+        // white background over it.
         g.ForeColor(fw::RGB(241, 245, 250));
         g.FillRect(0, 0, g.Width(), g.Height());
+        return true;
     }
-    MegaListbox::Event_CellBackgroundPaint(g, row, column);
-    return false;
+    return handled;
 }
 
 fw::Boolean cLSTVariables::Event_CellTextPaint(fw::Graphics& g, fw::Integer row, fw::Integer column,
@@ -111,10 +114,11 @@ fw::Boolean cLSTVariables::Event_CellTextPaint(fw::Graphics& g, fw::Integer row,
     if (IsHeader(row) && column == 0) {
         const bool selected = Selected(row);
         g.Bold(true);
+        // The caption's highlight, one pixel under the list's own drawing of
+        // the caption at x.
         g.ForeColor(selected ? fw::RGB(34, 34, 34) : fw::RGB(255, 255, 255));
-        const fw::Integer offset = CellAlignmentOffset(row, 0);
         const fw::Integer baseline = (DefaultRowHeight() - g.TextHeight()) / 2 + g.TextAscent() + 1;
-        g.DrawString(List(row), offset, baseline, Column(0)->WidthActual() - offset, true);
+        g.DrawString(List(row), x, baseline + 1, Column(0)->WidthActual() - x - 2, true);
         g.ForeColor(selected ? fw::RGB(255, 255, 255) : fw::RGB(34, 34, 34));
     }
     return false;

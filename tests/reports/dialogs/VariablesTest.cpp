@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QWidget>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +174,30 @@ TEST_F(VariablesSheetTest, ListsBuiltInsAndCustomVariablesInTheirGroups) {
                                         "* (%-Client%)=ACME", "  (%cname%)=Client name"}));
     EXPECT_FALSE(sheet->AddRemoveButtons1->RemoveEnabled());
     EXPECT_TRUE(sheet->AddRemoveButtons1->AddEnabled());
+    sheet->PushButton2->Push();
+}
+
+TEST_F(VariablesSheetTest, HeaderRowsKeepTheirFillAndTheirCaptionsHighlightLiesUnderIt) {
+    WNDVariables* sheet = Show();
+    cLSTVariables* list = sheet->LSTVariables;
+    QWidget* vp = static_cast<QAbstractScrollArea*>(list->Widget())->viewport();
+    QImage img(vp->size(), QImage::Format_RGB32);
+    vp->render(&img);
+    const int top = list->HasHeading() ? static_cast<int>(list->HeaderHeight()) : 0;
+    const int h = static_cast<int>(list->GetRowHeight());
+    auto count = [&](int row, QRgb colour, int x0, int x1) {
+        int n = 0;
+        for (int y = top + row * h; y < top + (row + 1) * h; ++y)
+            for (int x = x0; x < x1; ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF)) ++n;
+        return n;
+    };
+    const int width = img.width();
+    // "Built In" (row 0): most of the row is the header's fill.
+    EXPECT_GT(count(0, qRgb(241, 245, 250), 0, width), width * h / 2);
+    EXPECT_LT(count(1, qRgb(241, 245, 250), 0, width), width * h / 4); // a variable row is not
+    // No white highlight left of where the list draws the caption.
+    EXPECT_EQ(count(0, qRgb(255, 255, 255), 0, 2), 0);
     sheet->PushButton2->Push();
 }
 

@@ -186,7 +186,7 @@ TEST(WNDReportsTest, SectionTitlesStartWhereTheListsOwnTextDoes) {
     // The first inked column of each title row, against the row's own
     // background at its left edge.
     const int rowHeight = static_cast<int>(w->LSTFilters->GetRowHeight());
-    const int top = static_cast<int>(w->LSTFilters->HeaderHeight());
+    const int top = w->LSTFilters->HasHeading() ? static_cast<int>(w->LSTFilters->HeaderHeight()) : 0;
     for (int row = 0; row < 2; ++row) {
         const int y0 = top + row * rowHeight;
         const QRgb background = img.pixel(0, y0 + 1);
