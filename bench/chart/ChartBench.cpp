@@ -8,6 +8,9 @@
 #include "framework/gui/Picture.h"
 
 #include <benchmark/benchmark.h>
+// GCC 12 at -O2 takes the buffer strategy's envelope for uninitialised (a
+// false report inside Boost.Geometry's own headers).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>

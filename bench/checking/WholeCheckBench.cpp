@@ -143,7 +143,6 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     const double checkSeconds = t.nsecsElapsed() / 1e9;
     const long rssEnd = ResidentKiB();
-    const long long sqliteEnd = sqlite3_memory_used();
     db.CommitDB();
 
     // The same URLs through curl, 8 at a time: every page the check asked for.
