@@ -45,6 +45,13 @@ fw::String TemporaryName(const fw::String& name) {
     return fw::String("." + name.str() + "." + suffix + ".part");
 }
 
+// The status text of a transfer's task.
+fw::String TaskText(fw::Integer op) {
+    return op == FTPSocket::kList     ? "Listing..."
+           : op == FTPSocket::kUpload ? "Uploading File..."
+                                      : "Downloading File...";
+}
+
 std::string Fingerprint(const QSslCertificate& cert) {
     return cert.isNull() ? std::string() : cert.digest(QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -470,9 +477,7 @@ void FTPSocket::UploadFile(const fw::FolderItem& file, const fw::String& remoteP
 
 void FTPSocket::StartTransfer() {
     Transfer& t = *m_transfer;
-    const fw::String task = t.op == kList     ? "Listing..."
-                            : t.op == kUpload ? "Uploading File..."
-                                              : "Downloading File...";
+    const fw::String task = TaskText(t.op);
     if (t.op != kList) {
         const std::string& p = t.remotePath.str();
         const size_t slash = p.rfind('/');
@@ -508,9 +513,7 @@ void FTPSocket::StartTransfer() {
 
 void FTPSocket::ChangeDirectoryThenPasv() {
     Transfer& t = *m_transfer;
-    const fw::String task = t.op == kList     ? "Listing..."
-                            : t.op == kUpload ? "Uploading File..."
-                                              : "Downloading File...";
+    const fw::String task = TaskText(t.op);
     auto pasv = [this] { Pasv(); };
     if (t.dir.empty() || t.dir.str() == m_cwd.str()) return pasv();
     if (!Progress(task, "Changing Directories") || !m_transfer) return;
@@ -526,9 +529,7 @@ void FTPSocket::ChangeDirectoryThenPasv() {
 }
 
 void FTPSocket::Pasv() {
-    const fw::String task = m_transfer->op == kList     ? "Listing..."
-                            : m_transfer->op == kUpload ? "Uploading File..."
-                                                        : "Downloading File...";
+    const fw::String task = TaskText(m_transfer->op);
     if (!Progress(task, "Opening Data Connection") || !m_transfer) return;
     Send(FTPCommand("PASV"), [this](const FTPResponse& r) {
         if (r.Code() != 227) return FailTransfer(r);
@@ -595,9 +596,7 @@ void FTPSocket::DataReady() {
     Transfer& t = *m_transfer;
     if (t.commandSent) return;
     t.commandSent = true;
-    const fw::String task = t.op == kList     ? "Listing..."
-                            : t.op == kUpload ? "Uploading File..."
-                                              : "Downloading File...";
+    const fw::String task = TaskText(t.op);
     if (!Progress(task, t.op == kList ? "Transferring List" : "Transferring File") || !m_transfer) return;
     FTPCommand cmd = t.op == kList     ? FTPCommand("LIST", t.flag ? "-a" : "")
                      : t.op == kUpload ? FTPCommand("STOR", t.storeName)

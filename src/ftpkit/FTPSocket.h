@@ -11,16 +11,16 @@
 // ConnectionType 3 the data connections are protected too (PROT P): their TLS
 // handshake follows the server's 1xx reply to the transfer command, and an
 // upload's connection ends with a TLS close and a half-close, drained until
-// the server closes.
+// the server closes. Both connections verify the certificate chain and the
+// host name; a certificate the user trusts by its SHA-256 fingerprint
+// (TrustCertificate) is accepted.
 //
 // An upload goes under a temporary name in the target folder and is renamed
 // over the final name only once the server has confirmed every byte, so a
 // failed upload never replaces the file published before. When the upload
 // fails, the temporary file is deleted as far as the connection allows; a
 // server that refuses the rename gets the file stored under the final name
-// again, and the temporary file deleted. Both connections verify the certificate chain and the
-// host name; a certificate the user trusts by its SHA-256 fingerprint
-// (TrustCertificate) is accepted.
+// again, and the temporary file deleted.
 #include "FTPCommand.h"
 #include "FTPListing.h"
 #include "FTPReplyReader.h"

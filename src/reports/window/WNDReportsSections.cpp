@@ -42,13 +42,11 @@ Boolean WNDReports::LSTFilters_CellTextPaint(fw::Graphics& g, Integer row, Integ
                                              Integer y) {
     if (column > 1) return true;
     const String text = column == 0 ? LSTFilters->List(row) : LSTFilters->Cell(row, 1);
-    // The list's own text position (alignment offset plus its margin, its
-    // baseline), so titles line up with every other list's text rather than
-    // touching the cell's edge.
-    const Integer left = x;
-    const Integer baseline = y;
-    const Integer width = LSTFilters->Column(column)->WidthActual() - (column == 0 ? 5 : 12) - left;
-    g.DrawString(text, left, baseline, std::max<Integer>(width, 1), true);
+    // At the list's own text position (x: alignment offset plus its margin;
+    // y: its baseline), so titles line up with every other list's text rather
+    // than touching the cell's edge.
+    const Integer width = LSTFilters->Column(column)->WidthActual() - (column == 0 ? 5 : 12) - x;
+    g.DrawString(text, x, y, std::max<Integer>(width, 1), true);
     return true;
 }
 
