@@ -34,7 +34,9 @@ const char* AlignWord(Integer a) {
     }
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
+// `tableEntry`: the text is a name in the font table, where a ";" ends the
+// entry, so it goes out by its code and reads back as part of the name.
+void AppendEscaped(std::string& out, std::string_view text, bool tableEntry = false) {
     size_t i = 0;
     char buf[32];
     while (i < text.size()) {
@@ -47,6 +49,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
             out.push_back(static_cast<char>(cp));
         } else if (cp == '\t') {
             out += "\\tab ";
+        } else if (cp == ';' && tableEntry) {
+            out += "\\u59?";
         } else if (cp >= 0x20 && cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x20) {
@@ -455,7 +459,7 @@ std::string Write(const Document& doc) {
         out += "{\\fonttbl";
         for (size_t i = 0; i < fonts.size(); ++i) {
             out += "{\\f" + std::to_string(i) + "\\fnil ";
-            AppendEscaped(out, fonts[i].str());
+            AppendEscaped(out, fonts[i].str(), true);
             out += ";}";
         }
         out += "}";

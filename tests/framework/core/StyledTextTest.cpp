@@ -63,6 +63,21 @@ TEST(StyledText, RtfRoundTripKeepsTextStylesAndAlignment) {
     ExpectSame(st, again);
 }
 
+// A ";" ends an entry of the font table, so a name holding one must go out
+// escaped: read, written and read again, the name stays whole.
+TEST(StyledText, FontNamesHoldingASemicolonStayWhole) {
+    StyledText st;
+    st.RTFData("{\\rtf1{\\fonttbl{\\f0 A\\u59?B;}}\\f0 x}");
+    ASSERT_EQ(st.StyleRunCount(), 1);
+    EXPECT_EQ(st.StyleRun(0).Font.str(), "A;B");
+    const String written = st.RTFData();
+    StyledText back;
+    back.RTFData(written);
+    ASSERT_EQ(back.StyleRunCount(), 1);
+    EXPECT_EQ(back.StyleRun(0).Font.str(), "A;B");
+    EXPECT_EQ(back.RTFData().str(), written.str());
+}
+
 TEST(StyledText, ReadsRtfFromOtherWriters) {
     const char* rtf = "{\\rtf1\\ansi\\ansicpg1252\\cocoartf1038\\cocoasubrtf360\n"
                       "{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\froman\\fcharset0 Times-Roman;}\n"
