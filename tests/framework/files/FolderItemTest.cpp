@@ -155,7 +155,9 @@ TEST(FolderItem, SaveInfoIsTheAbsolutePath) {
         EXPECT_FALSE(r.Exists());
     }
     // Whatever it was read from, what is saved again reads back the same.
-    for (const std::string& info : {std::string("relative/x"), std::string("/tmp/M\0\xDE.png", 10)}) {
+    for (const std::string& info :
+         {std::string("relative/x"), std::string("/tmp/M\0\xDE.png", 10), std::string("a/"),
+          std::string("a//b/../c"), std::string("//x/./y/\0z", 10)}) {
         const String once = FolderItem::GetFolderItemFromSaveInfo(String(info)).GetSaveInfo();
         EXPECT_EQ(FolderItem::GetFolderItemFromSaveInfo(once).GetSaveInfo().str(), once.str());
     }
