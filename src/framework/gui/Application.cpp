@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Desktop.h"
+#include "Font.h"
 #include "MenuBar.h"
 #include "MenuDispatcher.h"
 #include "QtDialogPresenter.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontInfo>
 #include <QTimer>
 #include <vector>
 
@@ -36,6 +38,16 @@ Application::Application() {
     }
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         qapp->setQuitOnLastWindowClosed(false);
+        // What Qt draws on its own (message boxes, menus, file dialogs, tips)
+        // shows the controls' face at the system size.
+        QApplication::setFont(Font::Resolve("System", 0));
+        // Qt's font cache shares one engine per face and pixel size between
+        // devices and keeps the point size of the device that loaded it
+        // first, and the style draws menu rows in that point size. Loaded
+        // here for the screen, before any 72-dpi canvas draws it, the face
+        // keeps the screen's point size (13 px is 9.75 pt at 96 dpi, not
+        // 13 pt, a third too large), held for good by the application font.
+        QFontInfo(QApplication::font()).pointSizeF();
         m_stateWatcher = new QObject(qapp);
         QObject::connect(qapp, &QGuiApplication::applicationStateChanged, m_stateWatcher,
                          [this](Qt::ApplicationState s) {
