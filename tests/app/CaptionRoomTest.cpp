@@ -1,10 +1,13 @@
 // Every window of the application, opened offscreen over a small rank
 // database: each caption (static text, check box, radio button, push button,
 // bevel, glossy and slice buttons, list headings) must fit the room its
-// control gives it in the pinned interface font. A caption whose laid-out
-// room is too small by design is listed below as a known case; any other cut
-// caption fails, and so does a known case that fits again.
+// control gives it in the pinned interface font, and each row of every
+// pop-up's open list must be drawn whole, inside the list, in its control's
+// face and size. A caption whose laid-out room is too small by design is
+// listed below as a known case; any other cut caption fails, and so does a
+// known case that fits again.
 #include "UrlCatcher.h"
+#include "common/DrawnTextRecorder.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "siblings/SiblingTestSupport.h"
 
@@ -52,8 +55,12 @@
 #include "updates/WNDUpdateSearchEngines.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +84,7 @@ struct Cut {
     std::string caption;
     int needed = 0;
     int room = 0;
+    std::string how; // what is wrong besides the width, if anything
 };
 
 // Whole pixels the text takes in `font`, as the framework measures it.
@@ -101,7 +109,7 @@ public:
 private:
     void Report(const QString& caption, int needed, int room) {
         if (!caption.trimmed().isEmpty() && needed > room)
-            m_cuts.push_back({m_window, caption.toStdString(), needed, room});
+            m_cuts.push_back({m_window, caption.toStdString(), needed, room, ""});
     }
 
     void Visit(fw::RectControl* c) {
@@ -112,6 +120,7 @@ private:
         if (auto* radio = dynamic_cast<QRadioButton*>(widget))
             return Indicator(radio, QStyle::SE_RadioButtonContents);
         if (auto* push = dynamic_cast<QPushButton*>(widget)) return Push(push);
+        if (auto* box = dynamic_cast<QComboBox*>(widget)) return PopupRows(box);
         if (auto* tool = dynamic_cast<QToolButton*>(widget)) return Tool(tool);
         if (auto* aqua = dynamic_cast<AquaButton*>(c)) {
             // Centred between the one-pixel borders.
@@ -129,6 +138,49 @@ private:
         }
         if (auto* strip = dynamic_cast<cListHeaders*>(c)) return Strip(strip);
         if (auto* list = dynamic_cast<fw::Listbox*>(c)) return Headings(list);
+    }
+
+    // A pop-up's open list: every row drawn whole, inside the list, in the
+    // face and size of its control (the field the user picked it from).
+    void PopupRows(QComboBox* box) {
+        if (box->count() == 0) return;
+        box->showPopup();
+        liststest::Flush();
+        QAbstractItemView* view = box->view();
+        QWidget* rows = view->viewport();
+        const QFontInfo field(box->font());
+        std::vector<bool> drawn(static_cast<size_t>(box->count()), false);
+        for (int row = 0; row < box->count(); ++row) {
+            if (drawn[static_cast<size_t>(row)]) continue;
+            view->scrollTo(box->model()->index(row, box->modelColumn(), box->rootModelIndex()));
+            liststest::Flush();
+            DrawnTextRecorder recorder(rows);
+            for (const DrawnText& t : recorder.Texts()) {
+                const QPoint start(std::max(0, static_cast<int>(t.baselineStart.x())),
+                                   static_cast<int>(t.baselineStart.y()) - 2);
+                const QModelIndex at = view->indexAt(start);
+                if (!at.isValid() || drawn[static_cast<size_t>(at.row())]) continue;
+                drawn[static_cast<size_t>(at.row())] = true;
+                const QString item = at.data(Qt::DisplayRole).toString();
+                const QFontInfo face(t.font);
+                const int needed = static_cast<int>(std::ceil(
+                    t.baselineStart.x() + QFontMetricsF(t.font, rows).horizontalAdvance(item) - 0.01));
+                std::string how;
+                if (t.text != item) how = "drawn as \"" + t.text.toStdString() + "\"";
+                if (face.family() != field.family() || face.pixelSize() != field.pixelSize())
+                    how += (how.empty() ? "" : ", ") + std::string("drawn in ") +
+                           face.family().toStdString() + " " + std::to_string(face.pixelSize()) +
+                           " px, the field's " + field.family().toStdString() + " " +
+                           std::to_string(field.pixelSize()) + " px";
+                if (!how.empty() || needed > rows->width())
+                    m_cuts.push_back({m_window, item.toStdString(), needed, rows->width(), how});
+            }
+        }
+        for (int row = 0; row < box->count(); ++row)
+            if (!drawn[static_cast<size_t>(row)] && !box->itemText(row).trimmed().isEmpty())
+                m_cuts.push_back({m_window, box->itemText(row).toStdString(), 0, 0, "never drawn"});
+        box->hidePopup();
+        liststest::Flush();
     }
 
     // A label clips what does not fit its frame: one line per line end, or
@@ -312,8 +364,9 @@ TEST_F(CaptionRoomTest, EveryCaptionFitsItsControl) {
             known.insert({c.window, c.caption});
             continue;
         }
-        unexpected << c.window << ": \"" << c.caption << "\" needs " << c.needed << " px, has " << c.room
-                   << "\n";
+        unexpected << c.window << ": \"" << c.caption << "\" needs " << c.needed << " px, has " << c.room;
+        if (!c.how.empty()) unexpected << " (" << c.how << ")";
+        unexpected << "\n";
     }
     EXPECT_TRUE(unexpected.str().empty()) << unexpected.str();
     // A known case that fits now leaves the list.

@@ -1,5 +1,6 @@
 #include "PopupMenu.h"
 
+#include "PopupListCombo.h"
 #include "framework/core/RuntimeException.h"
 #include "framework/core/Unhandled.h"
 
@@ -8,7 +9,7 @@
 
 namespace fw {
 
-PopupMenu::PopupMenu(ControlParent parent) : TextControl(parent, new QComboBox) {
+PopupMenu::PopupMenu(ControlParent parent) : TextControl(parent, new PopupListCombo) {
     SetBounds(0, 0, 100, 20);
     // activated = the user picked a row (Qt says so only for user picks).
     QObject::connect(Combo(), &QComboBox::activated, Combo(), [this](int row) {
