@@ -361,7 +361,7 @@ void Window::Show() {
     FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
-    m_widget->activateWindow();
+    ActivateUnlessFocusless();
 }
 
 void Window::RunModalLoop() {
@@ -387,7 +387,7 @@ void Window::ShowModal() {
     FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
-    m_widget->activateWindow();
+    ActivateUnlessFocusless();
     RunModalLoop();
     if (m_widget) m_widget->setWindowModality(Qt::NonModal);
 }
@@ -437,6 +437,14 @@ void Window::ShowWithin(Window* parent) {
     FocusFirstTextField();
     m_widget->show();
     m_widget->raise();
+    ActivateUnlessFocusless();
+}
+
+// A window that takes no focus (a tip beside the pointer) is shown, never activated.
+void Window::ActivateUnlessFocusless() {
+    if (m_widget->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus) ||
+        m_widget->testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
     m_widget->activateWindow();
 }
 

@@ -237,6 +237,7 @@ private:
     // The placement's position on the first showing, unless the code set one.
     void PlaceForShowing(Window* parent);
     void FocusFirstTextField();
+    void ActivateUnlessFocusless();
     void RunModalLoop();
     void AttachMenuBar();
     void OnActivated();

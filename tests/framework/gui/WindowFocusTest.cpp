@@ -5,12 +5,14 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "framework/gui/WindowNoActivate.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 using namespace fw;
 
@@ -133,4 +135,32 @@ TEST_F(WindowFocusTest, ModalWindowsAndSheetsOpenInTheirFirstTextField) {
         w->CloseNow();
         guitest::Flush();
     }
+}
+
+namespace {
+std::vector<std::string> g_warnings;
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) g_warnings.push_back(text.toStdString());
+}
+} // namespace
+
+// A window that takes no focus (a tip) is never asked to activate: Qt would
+// refuse and complain on the console. (The offscreen platform activates every
+// window it shows, so which window is active says nothing here.)
+TEST_F(WindowFocusTest, AWindowThatTakesNoFocusIsNeverAskedToActivate) {
+    auto* front = Window::New<Form>([](Form& f) { f.Field("typing", 2); });
+    front->Show();
+    ASSERT_EQ(FocusOnceActive(front), "typing");
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    auto* tip = Window::New<Form>([](Form&) {});
+    NeverTakeFocus(tip);
+    tip->Show();
+    guitest::Flush();
+    EXPECT_TRUE(tip->Widget()->isVisible());
+    tip->CloseNow();
+    guitest::Flush();
+    qInstallMessageHandler(previous);
+    for (const std::string& w : g_warnings)
+        EXPECT_EQ(w.find("requestActivate"), std::string::npos) << w;
 }
