@@ -43,7 +43,7 @@ const std::string& ReportFile() {
             page->Append(fw::New<PDFText>("Ranking report, section " + std::to_string(n), "Arial", 18, 0, 30));
             std::string paragraph;
             for (int w = 0; w < 80; ++w)
-                paragraph += (w ? " " : "") + std::string(w % 3 ? "keyword" : "position");
+                paragraph.append(w ? " " : "").append(w % 3 ? "keyword" : "position");
             auto text = fw::New<PDFText>(paragraph, "Arial", 10, 0, 70);
             text->Width = 572;
             page->Append(text);

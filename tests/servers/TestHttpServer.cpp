@@ -323,9 +323,12 @@ void TestHttpServer::Stop() {
 }
 
 std::string TestHttpServer::BaseUrl() const {
-    const std::string host =
-        m_address.contains(':') ? "[" + m_address.toStdString() + "]" : m_address.toStdString();
-    return std::string(m_tls ? "https" : "http") + "://" + host + ":" + std::to_string(m_port);
+    std::string url(m_tls ? "https://" : "http://");
+    if (m_address.contains(':'))
+        url.append("[").append(m_address.toStdString()).append("]");
+    else
+        url.append(m_address.toStdString());
+    return url.append(":").append(std::to_string(m_port));
 }
 
 void TestHttpServer::SetRoute(const std::string& path, Route route) {

@@ -126,8 +126,9 @@ void BM_PDFTable1000x5(benchmark::State& state) {
         table->RowCount(1000);
         for (int r = 0; r < 1000; ++r)
             for (int c = 0; c < 5; ++c)
-                table->Cell(r, c)->Append(fw::New<PDFText>("r" + std::to_string(r) + " c" + std::to_string(c),
-                                                           "Liberation Sans", 9, 4, 13));
+                table->Cell(r, c)->Append(fw::New<PDFText>(
+                    std::string("r").append(std::to_string(r)).append(" c").append(std::to_string(c)),
+                    "Liberation Sans", 9, 4, 13));
         state.ResumeTiming();
         PDFObjectList objects;
         table->_AddObjects(objects, fw::New<PDFResourcesDictionary>(), true);

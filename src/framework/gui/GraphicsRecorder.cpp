@@ -26,9 +26,9 @@ std::string Hex6(Color c) {
 void GraphicsRecorder::Record(const std::string& call, const std::vector<double>& args, bool withPen) {
     std::string line = call;
     for (size_t i = 0; i < args.size(); ++i)
-        line += (i == 0 ? " " : ",") + Num(args[i]);
-    line += " color=" + Hex6(ForeColor());
-    if (withPen) line += " pen=" + Num(PenWidth()) + "x" + Num(PenHeight());
+        line.append(i == 0 ? " " : ",").append(Num(args[i]));
+    line.append(" color=").append(Hex6(ForeColor()));
+    if (withPen) line.append(" pen=").append(Num(PenWidth())).append("x").append(Num(PenHeight()));
     m_calls.emplace_back(line);
 }
 

@@ -110,7 +110,7 @@ bool HTTPURL::ParseAbsolute(std::string_view url, bool secure, HTTPURL& out, Int
     }
     if (size_t hash = rest.find('#'); hash != std::string_view::npos) rest = rest.substr(0, hash);
     std::string target = EncodeTarget(rest);
-    if (target.empty() || target.front() == '?') target.insert(0, "/");
+    if (target.empty() || target.front() == '?') target = std::string(1, '/').append(target);
     out.m_host = String(std::move(checkedHost));
     out.m_target = String(std::move(target));
     return true;
@@ -148,8 +148,12 @@ bool HTTPURL::Parse(const String& text, HTTPURL& out, Integer& errorCode, const 
 }
 
 String HTTPURL::HostHeader() const {
-    std::string h = m_host.str().find(':') != std::string::npos ? "[" + m_host.str() + "]" : m_host.str();
-    if (m_port != (m_secure ? 443 : 80)) h += ":" + std::to_string(m_port);
+    std::string h;
+    if (m_host.str().find(':') != std::string::npos)
+        h.append("[").append(m_host.str()).append("]");
+    else
+        h = m_host.str();
+    if (m_port != (m_secure ? 443 : 80)) h.append(":").append(std::to_string(m_port));
     return String(std::move(h));
 }
 
