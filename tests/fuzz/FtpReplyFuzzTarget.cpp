@@ -29,7 +29,8 @@ Outcome Read(std::string_view bytes, size_t piece) {
             FUZZ_CHECK(r.Code() >= 100 && r.Code() <= 599);
             FUZZ_CHECK(r.Message().size() <= ftpkit::FTPReplyReader::kMaxReply);
             const double size = r.AnnouncedSize();
-            FUZZ_CHECK(size == -1 || (size >= 0 && size < 1e18));
+            // Eighteen digits at most: the largest, 10^18 - 1, is 10^18 as a double.
+            FUZZ_CHECK(size == -1 || (size >= 0 && size <= 1e18));
             const int port = r.PassivePort();
             FUZZ_CHECK(port >= 0 && port <= 65535);
             FUZZ_CHECK(r.QuotedPath().size() <= r.Message().size());
