@@ -415,8 +415,8 @@ FolderItem FolderItem::GetFolderItemFromSaveInfo(const String& saveInfo) {
     FolderItem unresolved;
     unresolved.m_valid = true;
     unresolved.m_badName = true;
-    // What precedes a NUL, made absolute and tidied as an absolute path is:
-    // saved again, it reads back the same.
+    // What precedes a NUL, made absolute and tidied as the reading of an
+    // absolute path tidies it: saved again, it reads back the same.
     const std::string name(s.begin(), std::find(s.begin(), s.end(), '\0'));
     unresolved.m_path = Normalise(name.starts_with('/') ? name : "/" + name);
     return unresolved;
