@@ -53,10 +53,10 @@ void PopupListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool enabled = row.state & QStyle::State_Enabled;
     const bool selected = enabled && (row.state & QStyle::State_Selected);
     painter->save();
-    painter->setFont(m_combo->font());
+    painter->setFont(row.font);
     painter->setPen(row.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     const QRect room = option.rect.adjusted(kTextInset, 0, -kTextInset, 0);
-    const QString shown = QFontMetrics(m_combo->font()).elidedText(text, Qt::ElideRight, room.width());
+    const QString shown = row.fontMetrics.elidedText(text, Qt::ElideRight, room.width());
     painter->drawText(QStyle::visualRect(option.direction, option.rect, room),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     painter->restore();
